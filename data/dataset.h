@@ -1,0 +1,220 @@
+#pragma once
+// A dataset: the rows of one table that a query selects, with a current row, an edit buffer
+// and the events windows hook into. It is the program's one way to the tables.
+//
+// A query here is described rather than written as SQL text: a table, conditions on columns
+// (a value or a named parameter), an order and a live flag. Unsorted results come in stored
+// order and are live when asked; a result with an order is read-only. A detail dataset takes
+// its parameter from its master's current row and re-runs when that row changes.
+//
+// Rows are read lazily: an unsorted result knows its row count at once and reads the keys and
+// values of the rows a view or walk actually reaches, so a grid opens a table of a million
+// rows without reading it.
+
+#include "data/database.h"
+#include "data/date_format.h"
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quorva {
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+// One condition of a query: Column = value, or Column = :param.
+struct Condition {
+    QString column;
+    QVariant value;         // used when param is empty; a null value matches nothing
+    QString param;          // named parameter, e.g. "Badge/ID#"
+
+    static Condition equals(const QString& column, const QVariant& value) { return {column, value, {}}; }
+    static Condition byParam(const QString& column, const QString& param) { return {column, {}, param}; }
+};
+
+struct QueryDef {
+    QString table;
+    std::vector<Condition> where;
+    QStringList orderBy;
+    bool live = true;  // ignored (read-only) when orderBy is set
+};
+
+class Dataset;
+
+// A field of the current row, read and written by name.
+class Field {
+public:
+    Field(Dataset& ds, int index) : ds_(&ds), index_(index) {}
+
+    QString name() const;
+    ColumnDef column() const;
+    bool isNull() const;
+    QVariant value() const;        // null, QString, double, QDate or QTime (or the raw text of a bad value)
+
+    QString asString() const;      // dates in the dataset's date format, times hh:mm:ss, numbers plainly
+    double asFloat() const;        // blank reads 0; text that is no number throws EngineError
+    QDate asDate() const;          // blank reads invalid; a bad stored date throws EngineError
+    QTime asTime() const;
+
+    void setValue(const QVariant& v);
+    void setString(const QString& text);  // converted by the column type; bad text throws
+    void setFloat(double v);
+    void setDate(const QDate& d);
+    void setTime(const QTime& t);
+    void clear();
+
+private:
+    Dataset* ds_;
+    int index_;
+};
+
+class Dataset : public QObject {
+    Q_OBJECT
+public:
+    explicit Dataset(QObject* parent = nullptr);
+    ~Dataset() override;
+
+    // Definition. Changing it closes the dataset.
+    void setDatabase(const Database& db);
+    Database database() const { return db_; }
+    void setQuery(const QueryDef& query);
+    const QueryDef& query() const { return query_; }
+    void setParam(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const;
+    // Links this dataset to a master: every parameter takes the value of the master's
+    // current row's column of the same name, and the dataset re-runs when it changes.
+    void setMaster(Dataset* master);
+    Dataset* master() const { return master_; }
+    // Text conversions of date fields.
+    void setDateFormat(const DateFormat& format) { dateFormat_ = format; }
+    const DateFormat& dateFormat() const { return dateFormat_; }
+
+    bool isLive() const { return query_.live && query_.orderBy.isEmpty(); }
+    QString tableName() const;
+    std::shared_ptr<TableFile> tableFile() const { return file_; }
+
+    void open();
+    void close();
+    bool isActive() const { return state_ != DatasetState::Inactive; }
+    // Reads the rows again (others may have changed them), keeping the current row where it
+    // can.
+    void refresh();
+
+    // Rows.
+    int rowCount() const;
+    int currentRow() const { return current_; }
+    bool isEmpty() const { return rowCount() == 0; }
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int row);
+    // The stored key of a row; 0 for a row not yet posted.
+    qint64 rowidAt(int row) const;
+
+    // Fields.
+    const std::vector<ColumnDef>& columns() const;
+    int fieldIndex(const QString& name) const;   // -1 when absent
+    Field field(const QString& name);            // throws EngineError naming table and column
+    Field field(int index) { return Field(*this, index); }
+    QVariant value(const QString& name) { return field(name).value(); }
+    // A value of any row without moving to it (for grids).
+    QVariant valueAt(int row, int column) const;
+
+    // Changes.
+    DatasetState state() const { return state_; }
+    bool isModified() const { return modified_; }
+    void edit();
+    void insert();    // a new row before the current one in this result, stored at the end
+    void append();    // a new row at the end
+    void post();
+    void cancel();
+    void deleteRow(); // the following row becomes current
+    // Posts a pending edit or insert when something was changed, cancels it otherwise.
+    void checkBrowseMode();
+
+    // Events. A handler may throw (Abort, EngineError) to stop the operation.
+    void onBeforePost(std::function<void(Dataset&)> handler) { beforePost_.push_back(std::move(handler)); }
+    void onBeforeDelete(std::function<void(Dataset&)> handler) { beforeDelete_.push_back(std::move(handler)); }
+    void onNewRecord(std::function<void(Dataset&)> handler) { newRecord_.push_back(std::move(handler)); }
+    void onAfterPost(std::function<void(Dataset&)> handler) { afterPost_.push_back(std::move(handler)); }
+
+    // Suspends the attached views during a walk; they catch up once when resumed.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return disabled_ > 0; }
+
+signals:
+    void stateChanged();
+    void currentChanged(int row);               // the current row moved (or was re-read)
+    void fieldChanged(int column);              // a field of the current row was set
+    void rowsReset();                           // opened, closed, re-run or refreshed
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void rowChanged(int row);                   // a row's values changed (posted, cancelled)
+
+private:
+    friend class Field;
+    struct Row;
+    class Cache;
+
+    void requireActive(const char* operation) const;
+    void requireLive() const;
+    void run();                                   // runs the query, positions on the first row
+    void ensureKeys(int upTo) const;              // lazy key paging of unsorted results
+    void countRows() const;
+    const std::vector<QVariant>& rowValues(int row) const;
+    std::vector<QVariant> fetchRow(qint64 rowid) const;
+    void loadBlock(int row) const;
+    void setCurrent(int row, bool notify = true);
+    void setState(DatasetState s);
+    void beginNew(int at);
+    QVariant bufferValue(int index) const;
+    void setBufferValue(int index, const QVariant& value);
+    QVariant convertForColumn(int index, const QVariant& value) const;
+    QString conditionSql(std::vector<QVariant>& binds) const;
+    void masterMoved();
+    void notifyReset();
+    void notifyCurrent();
+
+    Database db_;
+    QueryDef query_;
+    QHash<QString, QVariant> params_;
+    QPointer<Dataset> master_;
+    QMetaObject::Connection masterCurrent_, masterReset_, masterChanged_;
+    DateFormat dateFormat_;
+
+    std::shared_ptr<TableFile> file_;
+    DatasetState state_ = DatasetState::Inactive;
+
+    // Result keys by position. Unsorted results page them in lazily.
+    mutable std::vector<qint64> keys_;
+    mutable bool keysComplete_ = true;
+    mutable int count_ = 0;       // row count of the stored rows in the result
+    std::unique_ptr<Cache> cache_;
+
+    int current_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+
+    // The edit buffer of the current row while editing or inserting.
+    std::vector<QVariant> buffer_;
+    bool modified_ = false;
+    int newRow_ = -1;             // position of an unposted inserted row
+
+    int disabled_ = 0;
+    bool pendingReset_ = false;
+
+    std::vector<std::function<void(Dataset&)>> beforePost_, beforeDelete_, newRecord_, afterPost_;
+};
+
+}  // namespace quorva

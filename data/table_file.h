@@ -1,0 +1,111 @@
+#pragma once
+// One table file: an SQLite database holding exactly one table. Every dataset, database and
+// tool in the process that reaches the same file shares one TableFile, so a walk that holds a
+// transaction open never locks out another view of the same table in this program.
+
+#include "data/engine_error.h"
+#include "data/schema.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quorva {
+
+class Statement;
+
+class TableFile {
+public:
+    // Opens (never creates) the table file at path. Throws EngineError when the file is
+    // missing, is not a table file, or is locked by another program.
+    static std::shared_ptr<TableFile> open(const QString& path);
+    // Creates a new table file from a definition. Throws when the file already exists.
+    static void create(const QString& path, const TableDef& def);
+
+    ~TableFile();
+    TableFile(const TableFile&) = delete;
+    TableFile& operator=(const TableFile&) = delete;
+
+    QString path() const { return path_; }
+    QString fileName() const;        // "QUORVA4.DB"
+    QString tableName() const { return table_; }  // "quorva4"
+
+    // The columns as the file declares them now (a table changed by the data tools has
+    // other columns than its definition). Re-read after every schema change made here.
+    const std::vector<ColumnDef>& columns() const { return columns_; }
+    int columnIndex(const QString& name) const;  // -1 when absent, any letter case
+    void reloadColumns();
+
+    // Statements on this file. The statement is cached and reset on each call.
+    Statement prepare(const QString& sql);
+    void exec(const QString& sql);  // a statement without result (DDL, PRAGMA, ...)
+    qint64 lastInsertRowid() const;
+    int changes() const;
+
+    // Walk transactions: nested scopes share one transaction, committed when the outermost
+    // ends. A failed commit throws.
+    void begin();
+    void commit();
+    bool inTransaction() const { return txDepth_ > 0; }
+
+    // Raises an EngineError for the last failure on this file, naming the table.
+    [[noreturn]] void fail(int rc, const QString& during) const;
+
+private:
+    TableFile(QString path, sqlite3* db);
+
+    QString path_;
+    QString table_;
+    sqlite3* db_ = nullptr;
+    std::vector<ColumnDef> columns_;
+    QHash<QString, sqlite3_stmt*> cache_;
+    int txDepth_ = 0;
+};
+
+// A prepared statement bound and stepped by its user; reset when it goes out of scope.
+class Statement {
+public:
+    Statement(TableFile& file, sqlite3_stmt* stmt) : file_(&file), stmt_(stmt) {}
+    Statement(Statement&& other) noexcept : file_(other.file_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, const QVariant& value);  // 1-based; converts by value type
+    Statement& bindInt64(int index, qint64 value);
+    Statement& bindText(int index, const QString& value);
+    Statement& bindNull(int index);
+
+    bool step();       // true while a row is available; throws on errors
+    void run();        // steps to the end
+    int columnCount() const;
+    qint64 int64(int column) const;
+    bool isNull(int column) const;
+    // The raw stored value: null, qint64, double or QString.
+    QVariant raw(int column) const;
+
+private:
+    TableFile* file_;
+    sqlite3_stmt* stmt_;
+};
+
+// Keeps a walk's posts in one transaction, committed when the walk ends or stops on an
+// error: rows posted before the error stay posted.
+class WalkTransaction {
+public:
+    explicit WalkTransaction(std::shared_ptr<TableFile> file);
+    ~WalkTransaction() noexcept(false);
+    WalkTransaction(const WalkTransaction&) = delete;
+    WalkTransaction& operator=(const WalkTransaction&) = delete;
+
+private:
+    std::shared_ptr<TableFile> file_;
+    int uncaught_;
+};
+
+}  // namespace quorva
