@@ -1,10 +1,84 @@
+// The desktop program: start-up with the splash window, then the main window until Exit.
+
+#include "data/app_paths.h"
+#include "data/settings_store.h"
+#include "shell/main_window.h"
+#include "shell/qt_interaction.h"
+#include "shell/startup.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QTimer>
+#include <cstdio>
+
+using namespace quorva;
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Quorva"));
-    label.show();
+    QApplication::setApplicationName(QStringLiteral("Quorva"));
+    QApplication::setOrganizationName(QStringLiteral("Quorva"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Quorva: attendance, leave and working time."));
+    parser.addHelpOption();
+    const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("The program's directory."), QStringLiteral("DIR"));
+    const QCommandLineOption config(QStringLiteral("config-dir"), QStringLiteral("Where QRX.INI is kept."), QStringLiteral("DIR"));
+    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Use this dataset directory for this run."), QStringLiteral("DIR"));
+    const QCommandLineOption dateFormat(QStringLiteral("date-format"), QStringLiteral("Short date format, e.g. M/d/yyyy."), QStringLiteral("FMT"));
+    const QCommandLineOption today(QStringLiteral("today"), QStringLiteral("The date taken as today."), QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption now(QStringLiteral("now"), QStringLiteral("The time taken as now."), QStringLiteral("HH:MM:SS"));
+    const QCommandLineOption benchmark(QStringLiteral("benchmark-startup"),
+                                       QStringLiteral("Exit as soon as the main window is shown."));
+    parser.addOptions({home, config, data, dateFormat, today, now, benchmark});
+    parser.process(app);
+
+    QtInteraction ui;
+    ui.setTitle(QStringLiteral("QRX"));
+    if (parser.isSet(dateFormat))
+        ui.setDateFormatPattern(parser.value(dateFormat));
+    if (parser.isSet(today)) {
+        const QDate d = QDate::fromString(parser.value(today), Qt::ISODate);
+        if (!d.isValid()) {
+            std::fprintf(stderr, "quorva: --today wants YYYY-MM-DD\n");
+            return 2;
+        }
+        ui.setToday(d);
+    }
+    if (parser.isSet(now)) {
+        const QTime t = QTime::fromString(parser.value(now), QStringLiteral("HH:mm:ss"));
+        if (!t.isValid()) {
+            std::fprintf(stderr, "quorva: --now wants HH:MM:SS\n");
+            return 2;
+        }
+        ui.setNow(t);
+    }
+
+    QString error;
+    const std::optional<AppPaths> paths = AppPaths::resolve(parser.value(home), parser.value(config), &error);
+    if (!paths) {
+        ui.error(error);
+        return 1;
+    }
+    SettingsStore store(*paths);
+
+    SplashWindow* splash = new SplashWindow;
+    splash->show();
+    QApplication::processEvents();
+
+    std::unique_ptr<MainWindow> window = startUp(ui, store, parser.value(data), splash);
+    if (!window) {
+        delete splash;
+        return 0;  // the start-up password was refused
+    }
+    ui.setParentWindow(window.get());
+    const bool benchmarking = parser.isSet(benchmark);
+    QObject::connect(window.get(), &MainWindow::firstShown, &app, [splash, benchmarking] {
+        splash->deleteLater();
+        if (benchmarking)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
+    window->show();
     return app.exec();
 }

@@ -1,0 +1,49 @@
+#include "shell/help_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace quorva {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(tr("Quorva Help"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    auto* contents = new QPushButton(tr("&Contents"), this);
+    auto* back = new QPushButton(tr("&Back"), this);
+    auto* close = new QPushButton(tr("Close"), this);
+    bar->addWidget(contents);
+    bar->addWidget(back);
+    bar->addStretch();
+    bar->addWidget(close);
+    layout->addLayout(bar);
+    browser_ = new QTextBrowser(this);
+    browser_->setOpenExternalLinks(false);
+    browser_->setSource(QUrl(QStringLiteral("qrc:/help/help.html")));
+    layout->addWidget(browser_, 1);
+    connect(contents, &QPushButton::clicked, this, [this] { showTopic(); });
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    back->setEnabled(false);
+    resize(640, 560);
+}
+
+void HelpWindow::showTopic(const QString& anchor)
+{
+    QUrl url(QStringLiteral("qrc:/help/help.html"));
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    browser_->setSource(url);
+    if (anchor.isEmpty())
+        browser_->scrollToAnchor(QStringLiteral("contents"));
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace quorva

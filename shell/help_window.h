@@ -1,0 +1,22 @@
+#pragma once
+// The help window: the program's help text, opened at its contents or at one window's topic.
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace quorva {
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+    // Shows the contents, or the topic of an anchor ("main-window", "new-employee", ...).
+    void showTopic(const QString& anchor = QString());
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_ = nullptr;
+};
+
+}  // namespace quorva
