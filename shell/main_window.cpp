@@ -306,7 +306,8 @@ void MainWindow::createToolbar()
     toolbar_ = addToolBar(tr("Toolbar"));
     toolbar_->setObjectName(QStringLiteral("toolbar"));
     toolbar_->setMovable(false);
-    toolbar_->setIconSize(QSize(22, 22));
+    toolbar_->setIconSize(QSize(16, 16));
+    toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 1px; margin: 0px; }"));
     const struct {
         Cmd cmd;
         ToolIcon icon;
@@ -422,6 +423,13 @@ void MainWindow::createPanels()
     vertical_->addWidget(incidentsPanel_);
     vertical_->setStretchFactor(0, 3);
     vertical_->setStretchFactor(1, 2);
+    // The incidents get a fair share of the height, the index and the notebook about half the
+    // width each; the splitter scales these to the window.
+    vertical_->setSizes({550, 450});
+    horizontal_->setSizes({450, 550});
+    for (QWidget* w : {static_cast<QWidget*>(indexGrid_), static_cast<QWidget*>(incidentGrid_)})
+        w->setMinimumHeight(60);
+    notebook_->setMinimumSize(120, 80);
     setCentralWidget(vertical_);
 
     auto report = [this](const QString& m) { reportError(m); };
@@ -676,6 +684,7 @@ void MainWindow::placeOnScreen()
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
     resize(std::min(640, area.width()), std::min(480, area.height()));
     move(area.topLeft());
+
 }
 
 void MainWindow::showEvent(QShowEvent* event)

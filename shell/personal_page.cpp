@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace quorva {
@@ -46,36 +47,34 @@ PersonalPage::PersonalPage(MainViews& views, Interaction& ui, QWidget* parent)
     head->addWidget(badge_, 1);
     grid->addLayout(head, 0, 0, 1, 4);
 
-    // Two columns of label and box; short boxes keep their natural width.
-    addBox(grid, 1, 0, tr("Anniversary"), QStringLiteral("Anniversary"), 10);
-    addBox(grid, 1, 2, tr("Data Updated"), QStringLiteral("Update"), 10, tr("Last Date Personal Data Updated"));
-    addBox(grid, 2, 0, tr("New"), QStringLiteral("New Emp"), 3);
-    addBox(grid, 2, 2, tr("Years"), QStringLiteral("Years On Job"), 6);
-    addBox(grid, 3, 0, tr("Status"), QStringLiteral("Status"), 3);
+    grid_ = grid;
+    addBox(grid, 0, 0, tr("Anniversary"), QStringLiteral("Anniversary"), 10);
+    addBox(grid, 0, 0, tr("Data Updated"), QStringLiteral("Update"), 10, tr("Last Date Personal Data Updated"));
+    addBox(grid, 0, 0, tr("New"), QStringLiteral("New Emp"), 3);
+    addBox(grid, 0, 0, tr("Years"), QStringLiteral("Years On Job"), 6);
+    addBox(grid, 0, 0, tr("Status"), QStringLiteral("Status"), 3);
     edit(QStringLiteral("Status"))->setReadOnly(true);
     auto* statusLabel = new QLabel(tr("Change Status:"), body);
     statusList_ = new QComboBox(body);
     statusList_->addItems(statusTypes());
     statusList_->setCurrentIndex(-1);
     statusList_->setToolTip(tr("Select a Status Type"));
-    grid->addWidget(statusLabel, 3, 2);
-    grid->addWidget(statusList_, 3, 3, Qt::AlignLeft);
-    addBox(grid, 4, 0, tr("Last Update:"), QStringLiteral("Sick Update"), 10,
-           tr("Probation End or Last Anniversary Update date"));
-    sickLabel_ = qobject_cast<QLabel*>(grid->itemAtPosition(4, 0)->widget());
-    addBox(grid, 4, 2, tr("Birth Date"), QStringLiteral("BirthDate"), 10);
-    addBox(grid, 5, 0, tr("Termination Date"), QStringLiteral("Termination"), 10);
-    addBox(grid, 5, 2, tr("Phone"), QStringLiteral("Phone"), 14);
-    addBox(grid, 6, 0, tr("Social Sec. #"), QStringLiteral("SSN"), 11);
-    addBox(grid, 6, 2, tr("Union"), QStringLiteral("Union"), 10);
-    addBox(grid, 7, 0, tr("Street"), QStringLiteral("Street"), 25);
-    addBox(grid, 7, 2, tr("Apt"), QStringLiteral("Apt"), 5);
-    addBox(grid, 8, 0, tr("City"), QStringLiteral("City"), 20);
-    addBox(grid, 8, 2, tr("State"), QStringLiteral("State"), 3);
-    addBox(grid, 9, 0, tr("Zip"), QStringLiteral("Zip"), 10);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(10, 1);
+    statusList_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    statusLabel->setBuddy(statusList_);
+    cells_ << Cell{statusLabel, statusList_};
+    sickLabel_ = addBox(grid, 0, 0, tr("Last Update:"), QStringLiteral("Sick Update"), 10,
+                        tr("Probation End or Last Anniversary Update date"));
+    addBox(grid, 0, 0, tr("Birth Date"), QStringLiteral("BirthDate"), 10);
+    addBox(grid, 0, 0, tr("Termination Date"), QStringLiteral("Termination"), 10);
+    addBox(grid, 0, 0, tr("Phone"), QStringLiteral("Phone"), 14);
+    addBox(grid, 0, 0, tr("Social Sec. #"), QStringLiteral("SSN"), 11);
+    addBox(grid, 0, 0, tr("Union"), QStringLiteral("Union"), 10);
+    addBox(grid, 0, 0, tr("Street"), QStringLiteral("Street"), 25);
+    addBox(grid, 0, 0, tr("Apt"), QStringLiteral("Apt"), 5);
+    addBox(grid, 0, 0, tr("City"), QStringLiteral("City"), 20);
+    addBox(grid, 0, 0, tr("State"), QStringLiteral("State"), 3);
+    addBox(grid, 0, 0, tr("Zip"), QStringLiteral("Zip"), 10);
+    arrange(2);
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
 
@@ -91,23 +90,53 @@ PersonalPage::PersonalPage(MainViews& views, Interaction& ui, QWidget* parent)
     updateSickLabel();
 }
 
-void PersonalPage::addBox(QGridLayout* grid, int row, int col, const QString& label, const QString& field,
-                          int chars, const QString& hint)
+QLabel* PersonalPage::addBox(QGridLayout* grid, int, int, const QString& label, const QString& field, int chars,
+                             const QString& hint)
 {
     QWidget* body = grid->parentWidget();
     auto* caption = new QLabel(label, body);
     auto* box = new FieldLineEdit(body);
     box->setObjectName(field);
     box->bind(&views_.personal(), field);
-    const int width = box->fontMetrics().horizontalAdvance(QLatin1Char('W')) * std::max(chars, 3) * 3 / 4 + 16;
-    box->setMinimumWidth(std::min(width, 90));
-    box->setMaximumWidth(width + 40);
+    const int width = box->fontMetrics().averageCharWidth() * (std::max(chars, 4) + 2) + 14;
+    box->setMinimumWidth(width);
+    box->setMaximumWidth(width);
     if (!hint.isEmpty())
         box->setToolTip(hint);
     caption->setBuddy(box);
-    grid->addWidget(caption, row, col);
-    grid->addWidget(box, row, col + 1);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    cells_ << Cell{caption, box};
     edits_[field] = box;
+    return caption;
+}
+
+void PersonalPage::arrange(int columns)
+{
+    if (columns == columns_)
+        return;
+    columns_ = columns;
+    for (const Cell& c : cells_) {
+        grid_->removeWidget(c.label);
+        grid_->removeWidget(c.box);
+    }
+    for (int c = 0; c < 4; ++c)
+        grid_->setColumnStretch(c, 0);
+    const int rows = int((cells_.size() + columns - 1) / columns);
+    for (int i = 0; i < cells_.size(); ++i) {
+        // Down the first column, then down the second, so related boxes stay together.
+        const int row = 1 + i % rows;
+        const int col = 2 * (i / rows);
+        grid_->addWidget(cells_[i].label, row, col);
+        grid_->addWidget(cells_[i].box, row, col + 1, Qt::AlignLeft);
+    }
+    grid_->setColumnStretch(columns == 2 ? 3 : 1, 1);
+    grid_->setRowStretch(rows + 1, 1);
+}
+
+void PersonalPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange(width() >= 560 ? 2 : 1);
 }
 
 FieldLineEdit* PersonalPage::edit(const QString& field) const

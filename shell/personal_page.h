@@ -35,9 +35,14 @@ public:
     // "Data Updated" double-click: today's date into the box.
     void stampUpdate();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void updateSickLabel();
-    void addBox(QGridLayout* grid, int row, int col, const QString& label, const QString& field,
+    // Lays the boxes out in two columns of label and box, or in one when the page is narrow.
+    void arrange(int columns);
+    QLabel* addBox(QGridLayout* grid, int row, int col, const QString& label, const QString& field,
                 int chars, const QString& hint = QString());
 
     MainViews& views_;
@@ -47,6 +52,13 @@ private:
     QLabel* sickLabel_ = nullptr;
     QComboBox* statusList_ = nullptr;
     std::map<QString, FieldLineEdit*> edits_;
+    struct Cell {
+        QWidget* label;
+        QWidget* box;
+    };
+    QList<Cell> cells_;  // in reading order
+    QGridLayout* grid_ = nullptr;
+    int columns_ = 0;
 };
 
 }  // namespace quorva

@@ -64,6 +64,7 @@ TimePage::TimePage(MainViews& views, Interaction& ui, QWidget* parent) : QWidget
     layout->addWidget(closedNote_);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(true);
     groups_ = splitter;
     const struct {
         const char* title;
@@ -88,6 +89,7 @@ TimePage::TimePage(MainViews& views, Interaction& ui, QWidget* parent) : QWidget
         grids_[i]->setColumns(p.columns);
         grids_[i]->setToolTip(tr(p.hint));
         grids_[i]->setErrorHandler([&ui](const QString& m) { ui.error(m); });
+        grids_[i]->setMinimumHeight(40);
         inner->addWidget(navs_[i]);
         inner->addWidget(grids_[i], 1);
         splitter->addWidget(box);

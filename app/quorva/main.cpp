@@ -75,6 +75,7 @@ int main(int argc, char** argv)
     ui.setParentWindow(window.get());
     const bool benchmarking = parser.isSet(benchmark);
     QObject::connect(window.get(), &MainWindow::firstShown, &app, [splash, benchmarking] {
+        splash->close();
         splash->deleteLater();
         if (benchmarking)
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
