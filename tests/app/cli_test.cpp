@@ -83,3 +83,14 @@ TEST_F(CliTest, CommandsOfLaterWorkAnswerNotAvailable)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, QStringList({"error: not available yet"}));
 }
+
+TEST_F(CliTest, SampleMakesACheckedDatasetAndItsDepartmentList)
+{
+    const QString dir = home.file("sample");
+    const CliRun r = cli({"sample", dir, "--employees", "8", "--days", "5", "--seed", "3"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(quorva::hasRequiredFiles(dir));
+    EXPECT_TRUE(QFile::exists(home.file("DEPTS.CFG")));
+    EXPECT_EQ(cli({"sample", dir}).status, 1);  // never over an existing dataset
+    EXPECT_EQ(cli({"sample", home.file("x"), "--employees", "many"}).status, 2);
+}
