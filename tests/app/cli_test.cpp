@@ -22,7 +22,7 @@ protected:
     CliRun cli(QStringList args)
     {
         QProcess p;
-        p.setProgram(qEnvironmentVariable("QUORVA_TEST_BIN") + QStringLiteral("/quorva-cli"));
+        p.setProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"));
         args = QStringList{"--home", home.path(), "--config-dir", home.file("config"), "--date-format", "M/d/yyyy",
                            "--today", "2026-12-12"} +
                args;
