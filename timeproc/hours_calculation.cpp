@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "timeclock/punch_codes.h"
+#include "shell/interaction.h"
 #include "timeproc/report_text.h"
 
 #include <cmath>
@@ -325,6 +326,26 @@ QString skippedPunchesText(int skipped)
         return {};
     return skipped == 1 ? QStringLiteral("1 punch row was skipped: its Occurrence is not a punch code.")
                         : QStringLiteral("%1 punch rows were skipped: their Occurrence is not a punch code.").arg(skipped);
+}
+
+}  // namespace quorva::timeproc
+
+namespace quorva::timeproc {
+
+CalcRunCounts calculateEmployee(const Database& db, const QString& badge, const PunchSelection& selection,
+                                CalcOptions options, CalcGrid& grid, Interaction& ui)
+{
+    if (options.mode == ScheduleMode::Set)
+        options.rounding = Rounding::None;
+    const DateFormat dates = ui.shortDateFormat();
+    grid = CalcGrid(false);
+    const WorkSchedule schedule = loadSchedule(db, badge);
+    Dataset punches;
+    openPunchSelection(punches, db, badge, selection, dates);
+    const CalcRunCounts counts = calculateRows(punches, schedule, options, selection, grid, dates);
+    if (const QString warning = skippedPunchesText(counts.skipped); !warning.isEmpty())
+        ui.information(warning);
+    return counts;
 }
 
 }  // namespace quorva::timeproc

@@ -173,3 +173,12 @@ CalcRunCounts calculateRows(Dataset& punches, const WorkSchedule& schedule, Calc
 QString skippedPunchesText(int skipped);
 
 }  // namespace quorva::timeproc
+
+namespace quorva::timeproc {
+
+// The one-employee calculation: opens the employee's punches for the selection, empties the
+// grid and fills it; set mode always runs unrounded. Shows the skipped-punch warning.
+CalcRunCounts calculateEmployee(const Database& db, const QString& badge, const PunchSelection& selection,
+                                CalcOptions options, CalcGrid& grid, Interaction& ui);
+
+}  // namespace quorva::timeproc
