@@ -181,6 +181,7 @@ private:
     void setBufferValue(int index, const QVariant& value);
     QVariant convertForColumn(int index, const QVariant& value) const;
     QString conditionSql(std::vector<QVariant>& binds) const;
+    const QString& changeSql(bool insert, quint64 columns);
     void masterMoved();
     void notifyReset();
     void notifyCurrent();
@@ -207,8 +208,11 @@ private:
 
     // The edit buffer of the current row while editing or inserting.
     std::vector<QVariant> buffer_;
+    std::vector<bool> touched_;   // columns set since the edit or insert began
     bool modified_ = false;
     int newRow_ = -1;             // position of an unposted inserted row
+
+    QHash<quint64, QString> insertSql_, updateSql_;  // by the set of columns written
 
     int disabled_ = 0;
     bool pendingReset_ = false;

@@ -130,6 +130,8 @@ QString TableFile::fileName() const
 
 int TableFile::columnIndex(const QString& name) const
 {
+    if (const auto it = columnByName_.constFind(name); it != columnByName_.constEnd())
+        return *it;
     for (size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
@@ -147,6 +149,9 @@ void TableFile::reloadColumns()
     if (cols.empty())
         throw EngineError(QStringLiteral("%1 does not hold the table %2").arg(fileName(), table_));
     columns_ = std::move(cols);
+    columnByName_.clear();
+    for (size_t i = 0; i < columns_.size(); ++i)
+        columnByName_.insert(columns_[i].name, int(i));
 }
 
 Statement TableFile::prepare(const QString& sql)
@@ -274,8 +279,7 @@ Statement& Statement::bindInt64(int index, qint64 value)
 
 Statement& Statement::bindText(int index, const QString& value)
 {
-    const QByteArray utf8 = value.toUtf8();
-    sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text16(stmt_, index, value.utf16(), int(value.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
     return *this;
 }
 
