@@ -166,7 +166,7 @@ QStringList incidentCommentLines(const IncidentDescription& incident)
     if (const punch::PunchCode* code = punch::findPunchCode(incident.occurrence))
         lines << QString::fromLatin1(code->commentLabel);
     lines << QStringLiteral("Occurrence Time: ") + incident.time
-          << QStringLiteral("Occurrence Amount: ") + fixedText(incident.amount, 2, 5)
+          << QStringLiteral("Occurrence Amount: ") + amountText(incident.amount)
           << QStringLiteral("Category: ") + incident.category << QStringLiteral("Imported: ") + incident.imported
           << QStringLiteral("Notified: ") + incident.notified << QStringLiteral("Comment Stored: Y")
           << QStringLiteral(" ");

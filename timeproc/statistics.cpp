@@ -1,5 +1,6 @@
 #include "timeproc/statistics.h"
 
+#include "data/date_check.h"
 #include "shell/interaction.h"
 #include "timeproc/report_text.h"
 
@@ -10,7 +11,7 @@ namespace {
 const QStringList summedHeads = {QStringLiteral("Scheduled"), QStringLiteral("Actual"),   QStringLiteral("Excused"),
                                  QStringLiteral("Unexcused"), QStringLiteral("Overtime"), QStringLiteral("Doubletime")};
 
-QString statText(double value) { return fixedText(value, 2, 4); }
+
 
 // Adds the six hour cells of a grid row to an employee's sums; false when one is no number.
 // The cell's exact number is summed, so the sums do not carry the grid's rounding.
@@ -50,9 +51,9 @@ QStringList StatisticsRow::cells() const
             cells << QString();
         return cells;
     }
-    cells << (percent ? statText(*percent) + QLatin1Char('%') : QStringLiteral("n/a"));
+    cells << (percent ? statisticsText(*percent) + QLatin1Char('%') : QStringLiteral("n/a"));
     for (double sum : sums)
-        cells << statText(sum);
+        cells << statisticsText(sum);
     return cells;
 }
 
