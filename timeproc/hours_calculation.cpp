@@ -307,14 +307,22 @@ CalcRunCounts calculateRows(Dataset& punches, const WorkSchedule& schedule, Calc
         return counts;
     const QString badge = punches.field(QStringLiteral("Badge/ID#")).asString().toUpper();
     for (; !punches.eof(); punches.next()) {
-        const PunchRecord record = punchRecordAt(punches);
-        if (record.badge.toUpper() != badge)
+        if (punches.field(QStringLiteral("Badge/ID#")).asString().toUpper() != badge)
             break;
-        if (selection.isRange() &&
-            (!record.date.isValid() || record.date < *selection.from || record.date > *selection.to))
-            continue;
-        if (!calculator.add(record))
+        if (selection.isRange()) {
+            // The range is read ordered by date, blank dates first.
+            const QDate date = punches.field(QStringLiteral("Date")).asDate();
+            if (date.isValid() && date > *selection.to)
+                break;
+            if (!date.isValid() || date < *selection.from)
+                continue;
+        }
+        // A row of no punch code is passed over before its other columns are read.
+        if (punch::punchCodeIndex(punches.field(QStringLiteral("Occurrence")).asString()) == 0) {
             ++counts.skipped;
+            continue;
+        }
+        calculator.add(punchRecordAt(punches));
     }
     calculator.finish();
     return counts;

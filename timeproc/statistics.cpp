@@ -13,18 +13,27 @@ const QStringList summedHeads = {QStringLiteral("Scheduled"), QStringLiteral("Ac
 
 
 
+// The columns of the six summed heads in a grid.
+std::array<size_t, 6> summedColumns(const CalcGrid& grid)
+{
+    std::array<size_t, 6> columns{};
+    for (size_t i = 0; i < columns.size(); ++i)
+        columns[i] = static_cast<size_t>(grid.column(summedHeads[qsizetype(i)]));
+    return columns;
+}
+
 // Adds the six hour cells of a grid row to an employee's sums; false when one is no number.
 // The cell's exact number is summed, so the sums do not carry the grid's rounding.
-bool addRow(const CalcGrid& grid, int r, StatisticsRow& row)
+bool addRow(const CalcGrid& grid, const std::array<size_t, 6>& columns, int r, StatisticsRow& row)
 {
     bool valid = true;
-    for (qsizetype i = 0; i < summedHeads.size(); ++i) {
-        const GridCell& cell = grid.row(r).at(static_cast<size_t>(grid.column(summedHeads[i])));
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const GridCell& cell = grid.row(r).at(columns[i]);
         if (!isNumberText(cell.text)) {
             valid = false;
             continue;
         }
-        row.sums[static_cast<size_t>(i)] += cell.value ? *cell.value : cell.text.toDouble();
+        row.sums[i] += cell.value ? *cell.value : cell.text.toDouble();
     }
     return valid;
 }
@@ -70,12 +79,13 @@ StatisticsResult statisticsOfCalculateAll(const CalcGrid& grid)
     const int badgeColumn = grid.column(QStringLiteral("Badge/ID#"));
     if (badgeColumn < 0)
         return result;
+    const auto columns = summedColumns(grid);
     int r = 0;
     while (r < grid.rowCount()) {
         StatisticsRow row;
         row.badge = grid.text(r, badgeColumn);
         for (; r < grid.rowCount() && grid.text(r, badgeColumn) == row.badge; ++r)
-            if (!addRow(grid, r, row))
+            if (!addRow(grid, columns, r, row))
                 row.valid = false;
         finishRow(row, result);
     }
@@ -89,8 +99,9 @@ StatisticsResult statisticsOfEmployee(const CalcGrid& grid, const QString& badge
     row.badge = badge;
     if (grid.rowCount() == 0)
         row.valid = false;  // the grid's one empty data row
+    const auto columns = summedColumns(grid);
     for (int r = 0; r < grid.rowCount(); ++r)
-        if (!addRow(grid, r, row))
+        if (!addRow(grid, columns, r, row))
             row.valid = false;
     finishRow(row, result);
     return result;
