@@ -82,12 +82,7 @@ int calcOne(const Database& db, const QString& badge, std::optional<QDate> from,
         }
         if (outPath.isEmpty())
             return 0;
-        if (!grid.hasData()) {
-            ui.error(QStringLiteral("Calculation Grid contains no data!"));
-            return 1;
-        }
-        const ReportStamp stamp{ui.today(), ui.now(), ui.shortDateFormat()};
-        return writeTextFile(outPath, calcGridReport(grid, badge, selection, stamp), ui) ? 0 : 1;
+        return saveCalcGridReport(grid, badge, selection, outPath, ui) ? 0 : 1;
     });
 }
 
@@ -101,8 +96,7 @@ int calcAll(const Database& db, const QDate& start, const QDate& end, const std:
         const RunStatus run = calculateAll(db, options, ui, result);
         if (run != RunStatus::Done || outPath.isEmpty())
             return status(run);
-        const ReportStamp stamp{ui.today(), ui.now(), ui.shortDateFormat()};
-        return writeTextFile(outPath, calculateAllReport(result.grid, result.info, stamp), ui) ? 0 : 1;
+        return saveCalculateAllReport(result.grid, result.info, outPath, ui) ? 0 : 1;
     });
 }
 

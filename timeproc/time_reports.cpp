@@ -1,5 +1,6 @@
 #include "timeproc/time_reports.h"
 
+#include "shell/interaction.h"
 #include "timeproc/report_text.h"
 
 namespace quorva::timeproc {
@@ -62,6 +63,24 @@ QStringList calculateAllReport(const CalcGrid& grid, const CalcAllReportInfo& in
         lines << fieldsLine(grid.rowTexts(r), calculateAllWidths);
     lines << blankLine;
     return lines;
+}
+
+bool saveCalcGridReport(const CalcGrid& grid, const QString& badge, const PunchSelection& selection,
+                        const QString& path, Interaction& ui)
+{
+    if (!grid.hasData()) {
+        ui.error(QStringLiteral("Calculation Grid contains no data!"));
+        return false;
+    }
+    const ReportStamp stamp{ui.today(), ui.now(), ui.shortDateFormat()};
+    return writeTextFile(path, calcGridReport(grid, badge, selection, stamp), ui);
+}
+
+bool saveCalculateAllReport(const CalcGrid& grid, const CalcAllReportInfo& info, const QString& path,
+                            Interaction& ui)
+{
+    const ReportStamp stamp{ui.today(), ui.now(), ui.shortDateFormat()};
+    return writeTextFile(path, calculateAllReport(grid, info, stamp), ui);
 }
 
 }  // namespace quorva::timeproc

@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <QTime>
 
-namespace quorva::timeproc {
+namespace quorva {
+class Interaction;
+}
 
-class StatisticsResult;
+namespace quorva::timeproc {
 
 // When and in which date format a report is saved.
 struct ReportStamp {
@@ -41,6 +43,15 @@ struct CalcAllReportInfo {
 };
 
 QStringList calculateAllReport(const CalcGrid& grid, const CalcAllReportInfo& info, const ReportStamp& stamp);
+
+// "Save Calculation Grid to Text File": refuses a grid without data ("Calculation Grid
+// contains no data!"), else writes the report stamped with today and now. False after an
+// error message.
+bool saveCalcGridReport(const CalcGrid& grid, const QString& badge, const PunchSelection& selection,
+                        const QString& path, Interaction& ui);
+// Writes the Calculate All report of a run, stamped with today and now.
+bool saveCalculateAllReport(const CalcGrid& grid, const CalcAllReportInfo& info, const QString& path,
+                            Interaction& ui);
 
 // Field widths of the report lines, column by column.
 inline constexpr std::array<int, 10> calcGridWidths{10, 9, 11, 10, 12, 11, 13, 13, 18, 16};

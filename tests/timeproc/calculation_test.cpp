@@ -257,6 +257,14 @@ TEST_F(CalcOneTable, AllRecordsWithoutPunchesHasNoDataAndTextInAmountIsReported)
     EXPECT_EQ(ui.log, QStringList({"error: Calculation Grid contains no data!"}));
     EXPECT_FALSE(QFile::exists(home.file("x.txt")));
 
+    // Without a Work Schedule row: zero schedule times and rates.
+    addPunch("B9", monday, "1", "08:00:00");
+    addPunch("B9", monday, "2", "17:00:00");
+    ASSERT_EQ(command::calcOne(db, "B9", std::nullopt, std::nullopt, false, false, home.file("b9.txt"), ui), 0);
+    EXPECT_EQ(readLines(home.file("b9.txt")).at(7),
+              " 12/7/2026    0.000    Invalid     0.000       0.000      0.000        0.000        0.000"
+              "              1,2,                ");
+
     ui.clear();
     EXPECT_EQ(command::calcOne(db, "B1", QDate(), monday, false, false, {}, ui), 1);
     EXPECT_EQ(ui.log, QStringList({"error: Invalid \"From\" Date!"}));
