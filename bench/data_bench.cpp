@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace quorva::bench {
@@ -43,15 +44,18 @@ void rawAppend(const QString& path, int rows)
     for (int i = 0; i < rows; ++i) {
         if (i % Batch == 0)
             sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        const QByteArray badge = QByteArray::number(1000 + i % 500);
-        const QByteArray date = QDate(2026, 1, 1).addDays(i / 2000).toString(Qt::ISODate).toLatin1();
-        const QByteArray time = QTime(8, 0).addSecs(i % 30000).toString(QStringLiteral("HH:mm:ss")).toLatin1();
-        sqlite3_bind_text(st, 1, badge.constData(), int(badge.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        char badge[16], date[16], time[16];
+        const QDate d = QDate(2026, 1, 1).addDays(i / 2000);
+        const QTime t = QTime(8, 0).addSecs(i % 30000);
+        const int nb = std::snprintf(badge, sizeof badge, "%d", 1000 + i % 500);
+        const int nd = std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+        const int nt = std::snprintf(time, sizeof time, "%02d:%02d:%02d", t.hour(), t.minute(), t.second());
+        sqlite3_bind_text(st, 1, badge, nb, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, date, nd, SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 3, "N", 1, SQLITE_STATIC);
         sqlite3_bind_text(st, 4, "N", 1, SQLITE_STATIC);
         sqlite3_bind_text(st, 5, i % 2 ? "2" : "1", 1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 6, time.constData(), int(time.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 6, time, nt, SQLITE_TRANSIENT);
         sqlite3_step(st);
         sqlite3_reset(st);
         if (i % Batch == Batch - 1 || i == rows - 1)

@@ -237,6 +237,23 @@ Field Dataset::field(const QString& name)
     return Field(*this, i);
 }
 
+Field Dataset::field(const char* name)
+{
+    requireActive("read a field");
+    // Names in the code are string literals: remember their index by address, and check the
+    // name on every use, so a reused buffer can never pick the wrong column.
+    const auto it = literalFields_.constFind(name);
+    if (it != literalFields_.constEnd() && columns()[size_t(*it)].name == QLatin1StringView(name))
+        return Field(*this, *it);
+    const QString text = QString::fromUtf8(name);
+    const int i = fieldIndex(text);
+    if (i < 0)
+        throw EngineError(QStringLiteral("Column \"%1\" not found in table %2.").arg(text, tableName()));
+    if (columns()[size_t(i)].name == QLatin1StringView(name))
+        literalFields_.insert(name, i);
+    return Field(*this, i);
+}
+
 void Dataset::requireActive(const char* operation) const
 {
     if (state_ == DatasetState::Inactive)
@@ -256,6 +273,7 @@ void Dataset::open()
     if (isActive())
         return;
     file_ = db_.table(query_.table);
+    literalFields_.clear();
     insertSql_.clear();
     updateSql_.clear();
     for (const auto& c : query_.where)
