@@ -243,8 +243,7 @@ Statement::~Statement()
     if (stmt_ && owned_) {
         sqlite3_finalize(stmt_);
     } else if (stmt_) {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
+        sqlite3_reset(stmt_);  // ends the read; the bindings are cleared on the next use
     }
 }
 
