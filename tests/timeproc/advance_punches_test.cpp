@@ -15,7 +15,7 @@ protected:
         TimeprocTest::SetUp();
         addEmployee("B1", "Shop");
         addEmployee("B2", "Shop");  // no Work Schedule row
-        ScheduleSpec s;
+        ScheduleRow s;
         s.breakOutA = "00:00:00";  // zero but not blank: stored as such, no log line
         addSchedule("B1", s);
         options.start = monday;

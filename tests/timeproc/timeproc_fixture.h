@@ -13,7 +13,7 @@
 
 namespace quorva::test {
 
-struct ScheduleSpec {
+struct ScheduleRow {
     QString clockIn = "08:00:00", clockOut = "17:00:00";
     QString lunchOut = "12:00:00", lunchIn = "13:00:00";
     QString breakOutA, breakInA, breakOutB, breakInB;  // empty: blank
@@ -49,7 +49,7 @@ protected:
         ds->post();
     }
 
-    void addSchedule(const QString& badge, const ScheduleSpec& s = {})
+    void addSchedule(const QString& badge, const ScheduleRow& s = {})
     {
         auto ds = open(tables::WorkSchedule);
         ds->append();
