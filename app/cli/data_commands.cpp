@@ -1,7 +1,7 @@
 // init, check and sample: creating and checking datasets.
 
 #include "app/cli/command.h"
-#include "data/departments_file.h"
+#include "data/sample_data.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,12 +46,46 @@ public:
     }
 };
 
+class SampleCommand : public Command {
+public:
+    QString name() const override { return QStringLiteral("sample"); }
+    QString usage() const override { return QStringLiteral("DIR [--employees N] [--days D] [--seed S]"); }
+    int run(CliContext& ctx, ArgReader& args) override
+    {
+        SampleOptions options;
+        options.employees = args.integer(QStringLiteral("--employees"), options.employees);
+        options.days = args.integer(QStringLiteral("--days"), options.days);
+        options.seed = quint32(args.integer(QStringLiteral("--seed"), int(options.seed)));
+        const QString dir = args.positional(QStringLiteral("DIR"));
+        args.finish();
+        if (options.employees < 0 || options.days < 0)
+            throw UsageError{QStringLiteral("--employees and --days take numbers of 0 or more")};
+        options.today = ctx.ui().today();
+        try {
+            ctx.ui().progress(QStringLiteral("Creating sample data in %1 ...").arg(dir));
+            createSampleDataset(dir, options);
+            // The sample's departments become the department list, unless there is one already.
+            if (!QFileInfo::exists(ctx.paths().deptsFile()))
+                writeSampleDepartmentList(ctx.paths().home);
+        } catch (const EngineError& e) {
+            ctx.ui().error(e.message());
+            return 1;
+        }
+        ctx.ui().information(QStringLiteral("Sample dataset with %1 employees and %2 days of punches created in %3")
+                                 .arg(options.employees)
+                                 .arg(options.days)
+                                 .arg(QDir(dir).absolutePath()));
+        return 0;
+    }
+};
+
 }  // namespace
 
 void addDataCommands(std::vector<std::unique_ptr<Command>>& out)
 {
     out.push_back(std::make_unique<InitCommand>());
     out.push_back(std::make_unique<CheckCommand>());
+    out.push_back(std::make_unique<SampleCommand>());
 }
 
 }  // namespace quorva::cli
