@@ -164,7 +164,6 @@ signals:
 
 private:
     friend class Field;
-    struct Row;
     class Cache;
 
     void requireActive(const char* operation) const;

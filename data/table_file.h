@@ -27,6 +27,10 @@ public:
     // Creates a new table file from a definition. Throws when the file already exists.
     static void create(const QString& path, const TableDef& def);
 
+    // How long a statement waits for a table that another program has locked before it
+    // gives up with a "locked" error. Applies to files opened afterwards.
+    static void setBusyTimeout(int milliseconds);
+
     ~TableFile();
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
@@ -41,7 +45,8 @@ public:
     int columnIndex(const QString& name) const;  // -1 when absent, any letter case
     void reloadColumns();
 
-    // Statements on this file. The statement is cached and reset on each call.
+    // Statements on this file. The statement is cached and reset on each call; while the
+    // cached one is still being stepped, a fresh one is made.
     Statement prepare(const QString& sql);
     void exec(const QString& sql);  // a statement without result (DDL, PRAGMA, ...)
     qint64 lastInsertRowid() const;
@@ -70,8 +75,11 @@ private:
 // A prepared statement bound and stepped by its user; reset when it goes out of scope.
 class Statement {
 public:
-    Statement(TableFile& file, sqlite3_stmt* stmt) : file_(&file), stmt_(stmt) {}
-    Statement(Statement&& other) noexcept : file_(other.file_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
+    Statement(TableFile& file, sqlite3_stmt* stmt, bool owned = false) : file_(&file), stmt_(stmt), owned_(owned) {}
+    Statement(Statement&& other) noexcept : file_(other.file_), stmt_(other.stmt_), owned_(other.owned_)
+    {
+        other.stmt_ = nullptr;
+    }
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -92,6 +100,7 @@ public:
 private:
     TableFile* file_;
     sqlite3_stmt* stmt_;
+    bool owned_;  // a second statement of the same text, made while the cached one was busy
 };
 
 // Keeps a walk's posts in one transaction, committed when the walk ends or stops on an

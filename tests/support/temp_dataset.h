@@ -2,6 +2,7 @@
 // A temporary program directory for a test: removed when the test ends.
 
 #include <QString>
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace quorva::test {

@@ -1,0 +1,896 @@
+#include "data/dataset.h"
+
+#include <QRegularExpression>
+#include <unordered_map>
+
+namespace quorva {
+
+namespace {
+
+constexpr int KeyPage = 4096;   // keys read per step of a lazy unsorted result
+constexpr int Block = 64;       // rows read per statement
+constexpr size_t CacheLimit = 8192;
+
+const QString ReadOnlyMessage = QStringLiteral("Cannot modify a read-only dataset.");
+const QString NotEditingMessage = QStringLiteral("Dataset not in edit or insert mode.");
+
+QString numberText(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+std::optional<QTime> parseTime(const QString& text)
+{
+    static const char* const formats[] = {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm", "h:mm:ss AP", "h:mm AP",
+                                          "h:mm:ssAP", "h:mmAP", "HH:mm:ss.zzz"};
+    const QString t = text.trimmed();
+    for (const char* f : formats) {
+        const QTime time = QTime::fromString(t, QString::fromLatin1(f));
+        if (time.isValid())
+            return time;
+    }
+    return std::nullopt;
+}
+
+// A stored value as the column's type reads it. Text that does not fit the type (typed by
+// hand into a number or date column) is kept as text so that its reader can say what is
+// wrong with it.
+QVariant fromStored(const QVariant& raw, ColumnType type)
+{
+    if (raw.isNull())
+        return QVariant();
+    switch (type) {
+    case ColumnType::String:
+    case ColumnType::Memo:
+        return raw.typeId() == QMetaType::QString ? raw : QVariant(raw.toString());
+    case ColumnType::Float: {
+        if (raw.typeId() == QMetaType::Double)
+            return raw;
+        if (raw.typeId() == QMetaType::LongLong)
+            return QVariant(double(raw.toLongLong()));
+        bool ok = false;
+        const double v = raw.toString().trimmed().toDouble(&ok);
+        return ok ? QVariant(v) : raw;
+    }
+    case ColumnType::Date: {
+        const QDate d = QDate::fromString(raw.toString().left(10), Qt::ISODate);
+        return d.isValid() ? QVariant(d) : raw;
+    }
+    case ColumnType::Time: {
+        const auto t = parseTime(raw.toString());
+        return t ? QVariant(*t) : raw;
+    }
+    }
+    return raw;
+}
+
+}  // namespace
+
+// Rows read from the table by key, dropped wholesale when it grows past its limit.
+class Dataset::Cache {
+public:
+    std::unordered_map<qint64, std::vector<QVariant>> rows;
+    void put(qint64 key, std::vector<QVariant> values)
+    {
+        if (rows.size() >= CacheLimit)
+            rows.clear();
+        rows[key] = std::move(values);
+    }
+};
+
+// ---- Field ----
+
+QString Field::name() const { return ds_->columns()[size_t(index_)].name; }
+ColumnDef Field::column() const { return ds_->columns()[size_t(index_)]; }
+QVariant Field::value() const { return ds_->bufferValue(index_); }
+bool Field::isNull() const { return value().isNull(); }
+
+QString Field::asString() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double: return numberText(v.toDouble());
+    case QMetaType::QDate: return ds_->dateFormat().format(v.toDate());
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default: return v.toString();
+    }
+}
+
+double Field::asFloat() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::Double)
+        return v.toDouble();
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (ok)
+        return d;
+    throw EngineError(QStringLiteral("'%1' is not a valid number in column \"%2\" of table %3.")
+                          .arg(v.toString(), name(), ds_->tableName()));
+}
+
+QDate Field::asDate() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return QDate();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    throw EngineError(QStringLiteral("'%1' is not a valid date in column \"%2\" of table %3.")
+                          .arg(v.toString(), name(), ds_->tableName()));
+}
+
+QTime Field::asTime() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return QTime();
+    if (v.typeId() == QMetaType::QTime)
+        return v.toTime();
+    throw EngineError(QStringLiteral("'%1' is not a valid time in column \"%2\" of table %3.")
+                          .arg(v.toString(), name(), ds_->tableName()));
+}
+
+void Field::setValue(const QVariant& v) { ds_->setBufferValue(index_, v); }
+void Field::setString(const QString& text) { setValue(text); }
+void Field::setFloat(double v) { setValue(v); }
+void Field::setDate(const QDate& d) { setValue(d.isValid() ? QVariant(d) : QVariant()); }
+void Field::setTime(const QTime& t) { setValue(t.isValid() ? QVariant(t) : QVariant()); }
+void Field::clear() { setValue(QVariant()); }
+
+// ---- Dataset ----
+
+Dataset::Dataset(QObject* parent) : QObject(parent), cache_(std::make_unique<Cache>()) {}
+
+Dataset::~Dataset() = default;
+
+void Dataset::setDatabase(const Database& db)
+{
+    close();
+    db_ = db;
+}
+
+void Dataset::setQuery(const QueryDef& query)
+{
+    close();
+    query_ = query;
+}
+
+void Dataset::setParam(const QString& name, const QVariant& value)
+{
+    params_.insert(name, value);
+}
+
+QVariant Dataset::param(const QString& name) const
+{
+    return params_.value(name);
+}
+
+void Dataset::setMaster(Dataset* master)
+{
+    if (master_) {
+        disconnect(masterCurrent_);
+        disconnect(masterReset_);
+        disconnect(masterChanged_);
+    }
+    master_ = master;
+    if (!master)
+        return;
+    masterCurrent_ = connect(master, &Dataset::currentChanged, this, [this] { masterMoved(); });
+    masterReset_ = connect(master, &Dataset::rowsReset, this, [this] { masterMoved(); });
+    masterChanged_ = connect(master, &Dataset::rowChanged, this, [this](int row) {
+        if (master_ && row == master_->currentRow())
+            masterMoved();
+    });
+}
+
+QString Dataset::tableName() const
+{
+    return file_ ? file_->tableName() : canonicalTableName(query_.table);
+}
+
+const std::vector<ColumnDef>& Dataset::columns() const
+{
+    static const std::vector<ColumnDef> none;
+    return file_ ? file_->columns() : none;
+}
+
+int Dataset::fieldIndex(const QString& name) const
+{
+    return file_ ? file_->columnIndex(name) : -1;
+}
+
+Field Dataset::field(const QString& name)
+{
+    requireActive("read a field");
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw EngineError(QStringLiteral("Column \"%1\" not found in table %2.").arg(name, tableName()));
+    return Field(*this, i);
+}
+
+void Dataset::requireActive(const char* operation) const
+{
+    if (state_ == DatasetState::Inactive)
+        throw EngineError(QStringLiteral("Cannot %1: the dataset on %2 is closed.")
+                              .arg(QString::fromLatin1(operation), canonicalTableName(query_.table)));
+}
+
+void Dataset::requireLive() const
+{
+    requireActive("change a row");
+    if (!isLive())
+        throw EngineError(ReadOnlyMessage);
+}
+
+void Dataset::open()
+{
+    if (isActive())
+        return;
+    file_ = db_.table(query_.table);
+    for (const auto& c : query_.where)
+        if (file_->columnIndex(c.column) < 0)
+            throw EngineError(QStringLiteral("Column \"%1\" not found in table %2.").arg(c.column, tableName()));
+    for (const auto& c : query_.orderBy)
+        if (file_->columnIndex(c) < 0)
+            throw EngineError(QStringLiteral("Column \"%1\" not found in table %2.").arg(c, tableName()));
+    if (master_)
+        for (const auto& c : query_.where)
+            if (!c.param.isEmpty())
+                params_.insert(c.param, master_->isActive() && !master_->isEmpty() && master_->fieldIndex(c.param) >= 0
+                                            ? master_->field(c.param).value()
+                                            : QVariant());
+    state_ = DatasetState::Browse;
+    try {
+        run();
+    } catch (...) {
+        state_ = DatasetState::Inactive;
+        file_.reset();
+        throw;
+    }
+    emit stateChanged();
+    notifyReset();
+}
+
+void Dataset::close()
+{
+    if (!isActive())
+        return;
+    state_ = DatasetState::Inactive;
+    keys_.clear();
+    count_ = 0;
+    cache_->rows.clear();
+    buffer_.clear();
+    newRow_ = -1;
+    current_ = -1;
+    bof_ = eof_ = true;
+    modified_ = false;
+    file_.reset();
+    emit stateChanged();
+    notifyReset();
+}
+
+QString Dataset::conditionSql(std::vector<QVariant>& binds) const
+{
+    QStringList parts;
+    for (const auto& c : query_.where) {
+        parts << quoteIdentifier(file_->columns()[size_t(file_->columnIndex(c.column))].name) + QStringLiteral(" = ?");
+        binds.push_back(c.param.isEmpty() ? c.value : params_.value(c.param));
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+void Dataset::countRows() const
+{
+    std::vector<QVariant> binds;
+    const QString where = conditionSql(binds);
+    QString sql = QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(file_->tableName()));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    Statement st = file_->prepare(sql);
+    for (size_t i = 0; i < binds.size(); ++i)
+        st.bind(int(i) + 1, binds[i]);
+    count_ = st.step() ? int(st.int64(0)) : 0;
+}
+
+void Dataset::run()
+{
+    keys_.clear();
+    cache_->rows.clear();
+    buffer_.clear();
+    newRow_ = -1;
+    modified_ = false;
+    state_ = DatasetState::Browse;
+
+    std::vector<QVariant> binds;
+    const QString where = conditionSql(binds);
+    const QString table = quoteIdentifier(file_->tableName());
+    if (!query_.orderBy.isEmpty()) {
+        QStringList order;
+        for (const QString& c : query_.orderBy) {
+            const ColumnDef& col = file_->columns()[size_t(file_->columnIndex(c))];
+            const bool text = col.type == ColumnType::String || col.type == ColumnType::Memo;
+            order << quoteIdentifier(col.name) + (text ? QStringLiteral(" COLLATE NOCASE") : QString());
+        }
+        order << QStringLiteral("rowid");
+        QString sql = QStringLiteral("SELECT rowid FROM %1").arg(table);
+        if (!where.isEmpty())
+            sql += QStringLiteral(" WHERE ") + where;
+        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+        Statement st = file_->prepare(sql);
+        for (size_t i = 0; i < binds.size(); ++i)
+            st.bind(int(i) + 1, binds[i]);
+        while (st.step())
+            keys_.push_back(st.int64(0));
+        keysComplete_ = true;
+        count_ = int(keys_.size());
+    } else {
+        countRows();
+        keysComplete_ = false;
+        ensureKeys(std::min(count_, KeyPage) - 1);
+    }
+    current_ = count_ > 0 ? 0 : -1;
+    bof_ = true;
+    eof_ = count_ == 0;
+}
+
+void Dataset::ensureKeys(int upTo) const
+{
+    if (keysComplete_ || upTo < int(keys_.size()))
+        return;
+    std::vector<QVariant> binds;
+    const QString where = conditionSql(binds);
+    QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE ").arg(quoteIdentifier(file_->tableName()));
+    if (!where.isEmpty())
+        sql += where + QStringLiteral(" AND ");
+    sql += QStringLiteral("rowid > ? ORDER BY rowid LIMIT %1").arg(KeyPage);
+    while (!keysComplete_ && upTo >= int(keys_.size())) {
+        qint64 last = 0;
+        for (auto it = keys_.rbegin(); it != keys_.rend(); ++it)
+            if (*it > 0) {
+                last = *it;
+                break;
+            }
+        Statement st = file_->prepare(sql);
+        int i = 1;
+        for (const QVariant& b : binds)
+            st.bind(i++, b);
+        st.bindInt64(i, last);
+        int got = 0;
+        while (st.step()) {
+            keys_.push_back(st.int64(0));
+            ++got;
+        }
+        if (got < KeyPage)
+            keysComplete_ = true;
+    }
+    // Rows added by others since the count: the keys are the truth.
+    if (keysComplete_)
+        count_ = int(keys_.size());
+}
+
+int Dataset::rowCount() const
+{
+    return isActive() ? count_ : 0;
+}
+
+qint64 Dataset::rowidAt(int row) const
+{
+    if (row < 0 || row >= count_)
+        return 0;
+    ensureKeys(row);
+    return row < int(keys_.size()) ? keys_[size_t(row)] : 0;
+}
+
+std::vector<QVariant> Dataset::fetchRow(qint64 rowid) const
+{
+    Statement st = file_->prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(file_->tableName())));
+    st.bindInt64(1, rowid);
+    std::vector<QVariant> values(file_->columns().size());
+    if (st.step())
+        for (size_t c = 0; c < values.size(); ++c)
+            values[c] = fromStored(st.raw(int(c)), file_->columns()[c].type);
+    return values;
+}
+
+void Dataset::loadBlock(int row) const
+{
+    ensureKeys(std::min(row + Block, count_ - 1));
+    std::vector<qint64> wanted;
+    for (int r = row; r < int(keys_.size()) && int(wanted.size()) < Block; ++r) {
+        const qint64 key = keys_[size_t(r)];
+        if (key > 0 && !cache_->rows.count(key))
+            wanted.push_back(key);
+    }
+    if (wanted.empty())
+        return;
+    static const QString placeholders = [] {
+        QStringList q;
+        for (int i = 0; i < Block; ++i)
+            q << QStringLiteral("?");
+        return q.join(QLatin1Char(','));
+    }();
+    Statement st = file_->prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid IN (%2)")
+                                      .arg(quoteIdentifier(file_->tableName()), placeholders));
+    for (int i = 0; i < Block; ++i)
+        st.bindInt64(i + 1, wanted[size_t(std::min<int>(i, int(wanted.size()) - 1))]);
+    const auto& cols = file_->columns();
+    while (st.step()) {
+        std::vector<QVariant> values(cols.size());
+        for (size_t c = 0; c < cols.size(); ++c)
+            values[c] = fromStored(st.raw(int(c) + 1), cols[c].type);
+        cache_->put(st.int64(0), std::move(values));
+    }
+    // A key whose row vanished (deleted by another program) reads as a blank row.
+    for (qint64 key : wanted)
+        if (!cache_->rows.count(key))
+            cache_->put(key, std::vector<QVariant>(cols.size()));
+}
+
+const std::vector<QVariant>& Dataset::rowValues(int row) const
+{
+    static const std::vector<QVariant> none;
+    if (row < 0 || row >= count_)
+        return none;
+    if (row == current_ && (state_ == DatasetState::Edit || state_ == DatasetState::Insert))
+        return buffer_;
+    const qint64 key = rowidAt(row);
+    if (key <= 0)
+        return none;
+    auto it = cache_->rows.find(key);
+    if (it == cache_->rows.end()) {
+        loadBlock(row);
+        it = cache_->rows.find(key);
+    }
+    return it->second;
+}
+
+QVariant Dataset::valueAt(int row, int column) const
+{
+    const auto& values = rowValues(row);
+    return column >= 0 && size_t(column) < values.size() ? values[size_t(column)] : QVariant();
+}
+
+QVariant Dataset::bufferValue(int index) const
+{
+    return valueAt(current_, index);
+}
+
+QVariant Dataset::convertForColumn(int index, const QVariant& value) const
+{
+    const ColumnDef& col = file_->columns()[size_t(index)];
+    if (value.isNull())
+        return QVariant();
+    const auto bad = [&](const char* what) {
+        return EngineError(QStringLiteral("'%1' is not a valid %2 for column \"%3\" of table %4.")
+                               .arg(value.toString(), QString::fromLatin1(what), col.name, tableName()));
+    };
+    switch (col.type) {
+    case ColumnType::String: {
+        QString s = value.typeId() == QMetaType::Double ? numberText(value.toDouble()) : value.toString();
+        if (s.isEmpty())
+            return QVariant();
+        if (col.size > 0 && s.size() > col.size)
+            s.truncate(col.size);
+        return s;
+    }
+    case ColumnType::Memo: {
+        const QString s = value.toString();
+        return s.isEmpty() ? QVariant() : QVariant(s);
+    }
+    case ColumnType::Float: {
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+            value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Float)
+            return value.toDouble();
+        const QString s = value.toString().trimmed();
+        if (s.isEmpty())
+            return QVariant();
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        if (!ok)
+            throw bad("number");
+        return d;
+    }
+    case ColumnType::Date: {
+        if (value.typeId() == QMetaType::QDate)
+            return value.toDate().isValid() ? value : QVariant();
+        if (value.typeId() == QMetaType::QDateTime)
+            return value.toDateTime().date();
+        const QString s = value.toString().trimmed();
+        if (s.isEmpty())
+            return QVariant();
+        QDate d = QDate::fromString(s, Qt::ISODate);
+        if (!d.isValid())
+            d = QDate::fromString(s, dateFormat_.pattern);
+        if (!d.isValid())
+            throw bad("date");
+        return d;
+    }
+    case ColumnType::Time: {
+        if (value.typeId() == QMetaType::QTime)
+            return value.toTime().isValid() ? value : QVariant();
+        const QString s = value.toString().trimmed();
+        if (s.isEmpty())
+            return QVariant();
+        const auto t = parseTime(s);
+        if (!t)
+            throw bad("time");
+        return *t;
+    }
+    }
+    return value;
+}
+
+void Dataset::setBufferValue(int index, const QVariant& value)
+{
+    requireActive("set a field");
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        throw EngineError(NotEditingMessage);
+    buffer_[size_t(index)] = convertForColumn(index, value);
+    modified_ = true;
+    if (controlsDisabled())
+        pendingReset_ = true;
+    else
+        emit fieldChanged(index);
+}
+
+void Dataset::setCurrent(int row, bool notify)
+{
+    current_ = count_ == 0 ? -1 : std::clamp(row, 0, count_ - 1);
+    if (notify)
+        notifyCurrent();
+}
+
+void Dataset::setState(DatasetState s)
+{
+    if (state_ == s)
+        return;
+    state_ = s;
+    if (controlsDisabled())
+        pendingReset_ = true;
+    else
+        emit stateChanged();
+}
+
+void Dataset::first()
+{
+    requireActive("move");
+    checkBrowseMode();
+    setCurrent(0);
+    bof_ = true;
+    eof_ = count_ == 0;
+}
+
+void Dataset::last()
+{
+    requireActive("move");
+    checkBrowseMode();
+    ensureKeys(count_ - 1);
+    setCurrent(count_ - 1);
+    eof_ = true;
+    bof_ = count_ == 0;
+}
+
+void Dataset::next()
+{
+    requireActive("move");
+    checkBrowseMode();
+    if (current_ + 1 < count_) {
+        setCurrent(current_ + 1);
+        bof_ = eof_ = false;
+    } else {
+        eof_ = true;
+    }
+}
+
+void Dataset::prior()
+{
+    requireActive("move");
+    checkBrowseMode();
+    if (current_ > 0) {
+        setCurrent(current_ - 1);
+        bof_ = eof_ = false;
+    } else {
+        bof_ = true;
+    }
+}
+
+void Dataset::moveTo(int row)
+{
+    requireActive("move");
+    if (row == current_)
+        return;
+    checkBrowseMode();
+    setCurrent(row);
+    bof_ = count_ == 0;
+    eof_ = count_ == 0;
+}
+
+void Dataset::edit()
+{
+    requireLive();
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
+        return;
+    if (count_ == 0) {
+        // Editing an empty result starts a new row, as a grid does when typed into.
+        append();
+        return;
+    }
+    buffer_ = rowValues(current_);
+    modified_ = false;
+    setState(DatasetState::Edit);
+}
+
+void Dataset::beginNew(int at)
+{
+    keys_.insert(keys_.begin() + at, 0);
+    ++count_;
+    newRow_ = at;
+    current_ = at;
+    buffer_.assign(file_->columns().size(), QVariant());
+    state_ = DatasetState::Insert;
+    bof_ = eof_ = false;
+    if (controlsDisabled()) {
+        pendingReset_ = true;
+    } else {
+        emit rowInserted(at);
+        emit stateChanged();
+        emit currentChanged(at);
+    }
+    for (auto& handler : newRecord_)
+        handler(*this);
+    modified_ = false;
+}
+
+void Dataset::insert()
+{
+    requireLive();
+    checkBrowseMode();
+    const int at = std::max(current_, 0);
+    ensureKeys(at);
+    beginNew(std::min(at, int(keys_.size())));
+}
+
+void Dataset::append()
+{
+    requireLive();
+    checkBrowseMode();
+    ensureKeys(count_ - 1);
+    beginNew(count_);
+}
+
+void Dataset::post()
+{
+    requireActive("post");
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        return;
+    for (auto& handler : beforePost_)
+        handler(*this);
+
+    const auto& cols = file_->columns();
+    const QString table = quoteIdentifier(file_->tableName());
+    if (state_ == DatasetState::Insert) {
+        QStringList names, marks;
+        std::vector<QVariant> values;
+        for (size_t c = 0; c < cols.size(); ++c) {
+            if (buffer_[c].isNull())
+                continue;
+            names << quoteIdentifier(cols[c].name);
+            marks << QStringLiteral("?");
+            values.push_back(buffer_[c]);
+        }
+        const QString sql = names.isEmpty()
+                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        Statement st = file_->prepare(sql);
+        for (size_t i = 0; i < values.size(); ++i)
+            st.bind(int(i) + 1, values[i]);
+        st.run();
+        const qint64 key = file_->lastInsertRowid();
+        keys_[size_t(newRow_)] = key;
+        cache_->put(key, buffer_);
+        newRow_ = -1;
+    } else {
+        const qint64 key = keys_[size_t(current_)];
+        const std::vector<QVariant>& stored = cache_->rows.count(key) ? cache_->rows[key] : std::vector<QVariant>();
+        QStringList sets;
+        std::vector<QVariant> values;
+        for (size_t c = 0; c < cols.size(); ++c) {
+            const bool same = c < stored.size() && stored[c] == buffer_[c] &&
+                              stored[c].isNull() == buffer_[c].isNull();
+            if (same)
+                continue;
+            sets << quoteIdentifier(cols[c].name) + QStringLiteral(" = ?");
+            values.push_back(buffer_[c]);
+        }
+        if (!sets.isEmpty()) {
+            Statement st = file_->prepare(
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))));
+            int i = 1;
+            for (const QVariant& v : values)
+                st.bind(i++, v);
+            st.bindInt64(i, key);
+            st.run();
+            if (file_->changes() == 0)
+                throw EngineError(QStringLiteral("The row was deleted from table %1 by another program.").arg(tableName()));
+        }
+        cache_->put(key, buffer_);
+    }
+    buffer_.clear();
+    modified_ = false;
+    setState(DatasetState::Browse);
+    if (controlsDisabled())
+        pendingReset_ = true;
+    else
+        emit rowChanged(current_);
+    for (auto& handler : afterPost_)
+        handler(*this);
+}
+
+void Dataset::cancel()
+{
+    if (state_ == DatasetState::Insert) {
+        const int at = newRow_;
+        keys_.erase(keys_.begin() + at);
+        --count_;
+        newRow_ = -1;
+        buffer_.clear();
+        modified_ = false;
+        current_ = count_ == 0 ? -1 : std::min(at, count_ - 1);
+        eof_ = bof_ = count_ == 0;
+        state_ = DatasetState::Browse;
+        if (controlsDisabled()) {
+            pendingReset_ = true;
+        } else {
+            emit rowRemoved(at);
+            emit stateChanged();
+            emit currentChanged(current_);
+        }
+    } else if (state_ == DatasetState::Edit) {
+        buffer_.clear();
+        modified_ = false;
+        setState(DatasetState::Browse);
+        if (controlsDisabled())
+            pendingReset_ = true;
+        else
+            emit rowChanged(current_);
+    }
+}
+
+void Dataset::checkBrowseMode()
+{
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) {
+        if (modified_)
+            post();
+        else
+            cancel();
+    }
+}
+
+void Dataset::deleteRow()
+{
+    requireLive();
+    if (state_ == DatasetState::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == DatasetState::Edit)
+        cancel();
+    if (count_ == 0)
+        throw EngineError(QStringLiteral("Cannot delete: table %1 shows no rows.").arg(tableName()));
+    for (auto& handler : beforeDelete_)
+        handler(*this);
+    const int at = current_;
+    const qint64 key = rowidAt(at);
+    Statement st = file_->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(file_->tableName())));
+    st.bindInt64(1, key);
+    st.run();
+    cache_->rows.erase(key);
+    keys_.erase(keys_.begin() + at);
+    --count_;
+    current_ = count_ == 0 ? -1 : std::min(at, count_ - 1);
+    eof_ = count_ == 0 || at >= count_;
+    bof_ = count_ == 0;
+    if (controlsDisabled()) {
+        pendingReset_ = true;
+    } else {
+        emit rowRemoved(at);
+        emit currentChanged(current_);
+    }
+}
+
+void Dataset::refresh()
+{
+    requireActive("refresh");
+    checkBrowseMode();
+    const qint64 key = rowidAt(current_);
+    const int oldRow = current_;
+    run();
+    // Stay on the row that was current when it is still there.
+    int found = -1;
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key) {
+            found = int(i);
+            break;
+        }
+    if (found < 0 && !keysComplete_ && key > 0 && oldRow >= 0) {
+        ensureKeys(oldRow);
+        for (size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i] == key) {
+                found = int(i);
+                break;
+            }
+    }
+    setCurrent(found >= 0 ? found : oldRow, false);
+    bof_ = current_ <= 0;
+    eof_ = count_ == 0;
+    notifyReset();
+}
+
+void Dataset::masterMoved()
+{
+    if (!isActive() || !master_)
+        return;
+    bool changed = false;
+    for (const auto& c : query_.where) {
+        if (c.param.isEmpty())
+            continue;
+        QVariant v;
+        if (master_->isActive() && !master_->isEmpty() && master_->fieldIndex(c.param) >= 0)
+            v = master_->field(c.param).value();
+        if (params_.value(c.param) != v || params_.value(c.param).isNull() != v.isNull()) {
+            params_.insert(c.param, v);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) {
+        if (modified_)
+            post();
+        else
+            cancel();
+    }
+    run();
+    notifyReset();
+}
+
+void Dataset::notifyReset()
+{
+    if (controlsDisabled()) {
+        pendingReset_ = true;
+        return;
+    }
+    emit rowsReset();
+    emit currentChanged(current_);
+}
+
+void Dataset::notifyCurrent()
+{
+    if (controlsDisabled())
+        pendingReset_ = true;
+    else
+        emit currentChanged(current_);
+}
+
+void Dataset::disableControls()
+{
+    ++disabled_;
+}
+
+void Dataset::enableControls()
+{
+    if (disabled_ > 0 && --disabled_ == 0 && pendingReset_) {
+        pendingReset_ = false;
+        emit stateChanged();
+        emit rowsReset();
+        emit currentChanged(current_);
+    }
+}
+
+}  // namespace quorva

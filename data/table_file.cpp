@@ -1,0 +1,355 @@
+#include "data/table_file.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <map>
+#include <sqlite3.h>
+
+namespace quorva {
+
+namespace {
+
+// Every TableFile of the process by canonical path, so that all views of one file share
+// one connection (and one transaction during a walk).
+struct Registry {
+    QMutex mutex;
+    std::map<QString, std::weak_ptr<TableFile>> files;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+QString canonical(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? fi.absoluteFilePath() : c;
+}
+
+int busyTimeoutMs = 5000;
+
+QString errorText(sqlite3* db, int rc)
+{
+    if (db && sqlite3_errcode(db) == rc)
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    return QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+// Opens a file with the settings every table file gets.
+sqlite3* openConnection(const QString& path, int flags)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = errorText(db, rc);
+        sqlite3_close(db);
+        throw EngineError(QStringLiteral("Cannot open table file %1: %2").arg(QFileInfo(path).fileName(), msg));
+    }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_extended_result_codes(db, 0);
+    return db;
+}
+
+}  // namespace
+
+void TableFile::setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs = std::max(0, milliseconds);
+}
+
+TableFile::TableFile(QString path, sqlite3* db) : path_(std::move(path)), db_(db)
+{
+    table_ = QFileInfo(path_).completeBaseName().toLower();
+}
+
+TableFile::~TableFile()
+{
+    for (sqlite3_stmt* s : std::as_const(cache_))
+        sqlite3_finalize(s);
+    if (txDepth_ > 0)
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+}
+
+std::shared_ptr<TableFile> TableFile::open(const QString& path)
+{
+    const QString key = canonical(path);
+    Registry& reg = registry();
+    QMutexLocker lock(&reg.mutex);
+    if (auto it = reg.files.find(key); it != reg.files.end())
+        if (auto existing = it->second.lock())
+            return existing;
+
+    const QFileInfo fi(path);
+    if (!fi.exists())
+        throw EngineError(QStringLiteral("Table %1 does not exist in %2").arg(fi.fileName(), fi.absolutePath()));
+
+    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE);
+    std::shared_ptr<TableFile> file(new TableFile(key, db));
+    try {
+        // WAL keeps the file readable whatever happens to this process mid-write, and lets
+        // the external timeclock read while we write.
+        file->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        file->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        file->reloadColumns();
+    } catch (const EngineError& e) {
+        const QString msg = e.message();
+        if (msg.contains(QLatin1String("not a database")) || msg.contains(QLatin1String("malformed")))
+            throw EngineError(QStringLiteral("%1 is not a readable table file (%2)").arg(fi.fileName(), msg));
+        throw;
+    }
+    reg.files[key] = file;
+    return file;
+}
+
+void TableFile::create(const QString& path, const TableDef& def)
+{
+    if (QFileInfo::exists(path))
+        throw EngineError(QStringLiteral("Table %1 already exists in %2; it was not replaced")
+                              .arg(QFileInfo(path).fileName(), QFileInfo(path).absolutePath()));
+    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const QByteArray sql = def.createSql().toUtf8();
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    const int rc2 = rc == SQLITE_OK ? sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) : rc;
+    const QString msg = err ? QString::fromUtf8(err) : errorText(db, rc2);
+    sqlite3_free(err);
+    sqlite3_close(db);
+    if (rc2 != SQLITE_OK)
+        throw EngineError(QStringLiteral("Cannot create table %1: %2").arg(QFileInfo(path).fileName(), msg));
+}
+
+QString TableFile::fileName() const
+{
+    return QFileInfo(path_).fileName();
+}
+
+int TableFile::columnIndex(const QString& name) const
+{
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+void TableFile::reloadColumns()
+{
+    std::vector<ColumnDef> cols;
+    {
+        Statement st = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table_)));
+        while (st.step())
+            cols.push_back(ColumnDef::fromDeclared(st.raw(1).toString(), st.raw(2).toString()));
+    }
+    if (cols.empty())
+        throw EngineError(QStringLiteral("%1 does not hold the table %2").arg(fileName(), table_));
+    columns_ = std::move(cols);
+}
+
+Statement TableFile::prepare(const QString& sql)
+{
+    auto it = cache_.find(sql);
+    const bool busy = it != cache_.end() && sqlite3_stmt_busy(*it);
+    if (it != cache_.end() && !busy) {
+        sqlite3_reset(*it);
+        sqlite3_clear_bindings(*it);
+        return Statement(*this, *it);
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, QStringLiteral("preparing a statement"));
+    if (busy)
+        return Statement(*this, stmt, true);
+    cache_.insert(sql, stmt);
+    return Statement(*this, stmt);
+}
+
+void TableFile::exec(const QString& sql)
+{
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : errorText(db_, rc);
+        sqlite3_free(err);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            fail(rc, QString());
+        throw EngineError(QStringLiteral("Table %1: %2").arg(fileName(), msg));
+    }
+    // A schema change here changes what the statements and columns are.
+    if (sql.startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive) ||
+        sql.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) ||
+        sql.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive)) {
+        for (sqlite3_stmt* s : std::as_const(cache_))
+            sqlite3_finalize(s);
+        cache_.clear();
+        reloadColumns();
+    }
+}
+
+qint64 TableFile::lastInsertRowid() const
+{
+    return sqlite3_last_insert_rowid(db_);
+}
+
+int TableFile::changes() const
+{
+    return sqlite3_changes(db_);
+}
+
+void TableFile::begin()
+{
+    if (txDepth_++ == 0)
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void TableFile::commit()
+{
+    if (txDepth_ <= 0)
+        return;
+    if (--txDepth_ == 0)
+        exec(QStringLiteral("COMMIT"));
+}
+
+void TableFile::fail(int rc, const QString& during) const
+{
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        throw EngineError(QStringLiteral("Table %1 is locked by another program. Try again when it is free.")
+                              .arg(fileName()));
+    if (rc == SQLITE_READONLY)
+        throw EngineError(QStringLiteral("Table %1 is read-only on disk and cannot be changed.").arg(fileName()));
+    if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB)
+        throw EngineError(QStringLiteral("Table %1 is damaged: %2").arg(fileName(), errorText(db_, rc)));
+    QString msg = QStringLiteral("Table %1: %2").arg(fileName(), errorText(db_, rc));
+    if (!during.isEmpty())
+        msg += QStringLiteral(" (while %1)").arg(during);
+    throw EngineError(msg);
+}
+
+// ---- Statement ----
+
+Statement::~Statement()
+{
+    if (stmt_ && owned_) {
+        sqlite3_finalize(stmt_);
+    } else if (stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+}
+
+Statement& Statement::bind(int index, const QVariant& value)
+{
+    if (value.isNull())
+        return bindNull(index);
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt_, index, value.toDouble());
+        return *this;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(stmt_, index, value.toLongLong());
+        return *this;
+    case QMetaType::QDate:
+        return bindText(index, value.toDate().toString(Qt::ISODate));
+    case QMetaType::QTime:
+        return bindText(index, value.toTime().toString(QStringLiteral("HH:mm:ss")));
+    default:
+        return bindText(index, value.toString());
+    }
+}
+
+Statement& Statement::bindInt64(int index, qint64 value)
+{
+    sqlite3_bind_int64(stmt_, index, value);
+    return *this;
+}
+
+Statement& Statement::bindText(int index, const QString& value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Statement& Statement::bindNull(int index)
+{
+    sqlite3_bind_null(stmt_, index);
+    return *this;
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    file_->fail(rc, QString());
+}
+
+void Statement::run()
+{
+    while (step()) {
+    }
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+qint64 Statement::int64(int column) const
+{
+    return sqlite3_column_int64(stmt_, column);
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+QVariant Statement::raw(int column) const
+{
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt_, column));
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
+    }
+    }
+}
+
+// ---- WalkTransaction ----
+
+WalkTransaction::WalkTransaction(std::shared_ptr<TableFile> file) : file_(std::move(file)), uncaught_(std::uncaught_exceptions())
+{
+    if (file_)
+        file_->begin();
+}
+
+WalkTransaction::~WalkTransaction() noexcept(false)
+{
+    if (!file_)
+        return;
+    // Committed in every case: the rows posted before an error stay posted.
+    if (std::uncaught_exceptions() > uncaught_) {
+        try {
+            file_->commit();
+        } catch (...) {
+        }
+        return;
+    }
+    file_->commit();
+}
+
+}  // namespace quorva

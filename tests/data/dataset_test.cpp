@@ -1,0 +1,432 @@
+#include "data/dataset.h"
+#include "tests/support/temp_dataset.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace quorva;
+using quorva::test::TempHome;
+
+namespace {
+
+class DatasetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        createDataset(home.path());
+        db = Database(Connections(home.path(), home.path()), LocalConnection);
+    }
+
+    std::unique_ptr<Dataset> openTable(const QString& table, QueryDef q = {})
+    {
+        auto ds = std::make_unique<Dataset>();
+        ds->setDatabase(db);
+        q.table = table;
+        ds->setQuery(q);
+        ds->open();
+        return ds;
+    }
+
+    void addEmployee(Dataset& index, const QString& badge, const QString& last)
+    {
+        index.append();
+        index.field("Badge/ID#").setString(badge);
+        index.field("Last Name").setString(last);
+        index.post();
+    }
+
+    QStringList column(Dataset& ds, const QString& name)
+    {
+        QStringList values;
+        for (ds.first(); !ds.eof(); ds.next())
+            values << ds.field(name).asString();
+        return values;
+    }
+
+    TempHome home;
+    Database db;
+};
+
+}  // namespace
+
+TEST_F(DatasetTest, EmptyDatasetHasEveryTableInItsOnDiskForm)
+{
+    EXPECT_TRUE(hasRequiredFiles(home.path()));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(home.file("QUORVA7.DB")).constData(), &raw, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT name, type FROM pragma_table_info('quorva7')", -1, &st, nullptr);
+    QStringList cols;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        cols << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + ' ' +
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+    EXPECT_EQ(cols, QStringList({"Badge/ID# CHAR(12)", "Date DATE", "Imported CHAR(1)", "Notified CHAR(1)",
+                                 "Occurrence CHAR(2)", "Amount FLOAT", "Time TIME", "Comment Stored CHAR(1)",
+                                 "Category CHAR(4)"}));
+
+    // A second creation refuses and replaces nothing.
+    EXPECT_THROW(createDataset(home.path()), EngineError);
+}
+
+TEST_F(DatasetTest, RequiredFileCheckStopsAtTheFirstMissingFile)
+{
+    QFile::remove(home.file("QUORVA3.MB"));
+    EXPECT_EQ(firstMissingRequiredFile(home.path()), "QUORVA3.MB");
+    EXPECT_FALSE(hasRequiredFiles(home.path()));
+    EXPECT_EQ(joinPath("/", "QUORVA1.DB"), "/QUORVA1.DB");
+    EXPECT_EQ(joinPath("/data", "QUORVA1.DB"), "/data/QUORVA1.DB");
+}
+
+TEST_F(DatasetTest, AppendedRowsGoToTheEndOfTheStoredOrder)
+{
+    auto index = openTable(tables::EmployeeIndex);
+    addEmployee(*index, "300", "Carter");
+    addEmployee(*index, "100", "Adams");
+    index->first();
+    index->insert();  // stored at the end as well
+    index->field("Badge/ID#").setString("200");
+    index->post();
+
+    auto again = openTable(tables::EmployeeIndex);
+    EXPECT_EQ(column(*again, "Badge/ID#"), QStringList({"300", "100", "200"}));
+
+    QueryDef sorted;
+    sorted.orderBy = {"Badge/ID#"};
+    auto bySort = openTable(tables::EmployeeIndex, sorted);
+    EXPECT_EQ(column(*bySort, "Badge/ID#"), QStringList({"100", "200", "300"}));
+    EXPECT_FALSE(bySort->isLive());
+    try {
+        bySort->edit();
+        FAIL() << "a sorted result must refuse changes";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.message(), "Cannot modify a read-only dataset.");
+    }
+    EXPECT_THROW(bySort->append(), EngineError);
+    EXPECT_THROW(bySort->deleteRow(), EngineError);
+}
+
+TEST_F(DatasetTest, FieldsConvertTruncateAndClearToBlank)
+{
+    auto ledger = openTable(tables::Incidents);
+    ledger->append();
+    ledger->field("Badge/ID#").setString("ABCDEFGHIJKLMNOP");
+    ledger->field("Vac Avail").setString("12.5");
+    ledger->field("Update").setDate(QDate(2026, 2, 28));
+    ledger->field("Leave Cat").setString("    ");
+    ledger->field("Excuse").setString("");
+    ledger->post();
+
+    auto again = openTable(tables::Incidents);
+    EXPECT_EQ(again->field("Badge/ID#").asString(), "ABCDEFGHIJKL");
+    EXPECT_DOUBLE_EQ(again->field("Vac Avail").asFloat(), 12.5);
+    EXPECT_EQ(again->field("Update").asDate(), QDate(2026, 2, 28));
+    EXPECT_EQ(again->field("Update").asString(), "2/28/2026");
+    EXPECT_EQ(again->field("Leave Cat").asString(), "    ");
+    EXPECT_TRUE(again->field("Excuse").isNull());
+    EXPECT_TRUE(again->field("Sick Avail").isNull());
+    EXPECT_DOUBLE_EQ(again->field("Sick Avail").asFloat(), 0.0);
+
+    again->edit();
+    EXPECT_THROW(again->field("Vac Avail").setString("abc"), EngineError);
+    again->field("Vac Avail").clear();
+    again->post();
+    EXPECT_TRUE(openTable(tables::Incidents)->field("Vac Avail").isNull());
+
+    try {
+        again->field("No Such Column");
+        FAIL();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.message(), "Column \"No Such Column\" not found in table quorva4.");
+    }
+}
+
+TEST_F(DatasetTest, TextTypedIntoANumberColumnIsReportedNotMisread)
+{
+    auto file = db.table(tables::Incidents);
+    file->exec(R"(INSERT INTO "quorva4" ("Badge/ID#", "Vac Avail", "Update") VALUES ('7', 'ten', '2026-13-45'))");
+    auto ledger = openTable(tables::Incidents);
+    try {
+        ledger->field("Vac Avail").asFloat();
+        FAIL();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.message(), "'ten' is not a valid number in column \"Vac Avail\" of table quorva4.");
+    }
+    EXPECT_THROW(ledger->field("Update").asDate(), EngineError);
+    EXPECT_EQ(ledger->field("Vac Avail").asString(), "ten");
+}
+
+TEST_F(DatasetTest, DetailFollowsTheMastersCurrentRow)
+{
+    auto index = openTable(tables::EmployeeIndex);
+    addEmployee(*index, "A1", "Adams");
+    addEmployee(*index, "a1", "Lower");  // keys differ only in case
+    auto comments = openTable(tables::Comments);
+    for (const char* badge : {"A1", "a1", "A1"}) {
+        comments->append();
+        comments->field("Badge/ID#").setString(badge);
+        comments->post();
+    }
+
+    Dataset detail;
+    detail.setDatabase(db);
+    detail.setQuery({tables::Comments, {Condition::byParam("Badge/ID#", "Badge/ID#")}, {}, true});
+    detail.setMaster(index.get());
+    detail.open();
+    index->first();
+    EXPECT_EQ(detail.rowCount(), 2);
+    index->next();
+    EXPECT_EQ(detail.rowCount(), 1);
+    EXPECT_EQ(detail.field("Badge/ID#").asString(), "a1");
+
+    // A row appended to the detail is stored in the base table.
+    detail.append();
+    detail.field("Badge/ID#").setString("a1");
+    detail.post();
+    EXPECT_EQ(openTable(tables::Comments)->rowCount(), 4);
+
+    // A new master row has no key yet: the detail shows nothing.
+    index->append();
+    EXPECT_EQ(detail.rowCount(), 0);
+    index->cancel();
+    EXPECT_EQ(detail.rowCount(), 2);
+}
+
+TEST_F(DatasetTest, DeleteMakesTheFollowingRowCurrent)
+{
+    auto index = openTable(tables::EmployeeIndex);
+    for (const char* b : {"1", "2", "3"})
+        addEmployee(*index, b, b);
+    index->first();
+    index->next();
+    index->deleteRow();
+    EXPECT_EQ(index->field("Badge/ID#").asString(), "3");
+    index->deleteRow();  // the last row: its predecessor becomes current
+    EXPECT_EQ(index->field("Badge/ID#").asString(), "1");
+    index->deleteRow();
+    EXPECT_TRUE(index->isEmpty());
+    EXPECT_TRUE(index->eof() && index->bof());
+}
+
+TEST_F(DatasetTest, EventsRunAroundPostsAndDeletes)
+{
+    auto index = openTable(tables::EmployeeIndex);
+    QStringList events;
+    index->onNewRecord([&](Dataset& ds) {
+        events << "new";
+        ds.field("Department").setString("Office");
+    });
+    index->onBeforePost([&](Dataset& ds) {
+        events << "post " + ds.field("Badge/ID#").asString();
+        if (ds.field("Badge/ID#").asString() == "refuse")
+            throw Abort();
+    });
+    index->onBeforeDelete([&](Dataset& ds) { events << "delete " + ds.field("Badge/ID#").asString(); });
+    int stateChanges = 0;
+    QObject::connect(index.get(), &Dataset::stateChanged, [&] { ++stateChanges; });
+
+    addEmployee(*index, "1", "One");
+    index->append();
+    index->field("Badge/ID#").setString("refuse");
+    EXPECT_THROW(index->post(), Abort);
+    EXPECT_EQ(index->state(), DatasetState::Insert);  // nothing stored, the typing kept
+    index->cancel();
+    index->first();
+    index->deleteRow();
+
+    EXPECT_EQ(events, QStringList({"new", "post 1", "new", "post refuse", "delete 1"}));
+    EXPECT_GE(stateChanges, 4);
+    EXPECT_EQ(openTable(tables::EmployeeIndex)->rowCount(), 0);
+}
+
+TEST_F(DatasetTest, MovingOffAnEditedRowPostsIt)
+{
+    auto index = openTable(tables::EmployeeIndex);
+    addEmployee(*index, "1", "One");
+    addEmployee(*index, "2", "Two");
+    index->first();
+    index->edit();
+    index->field("Last Name").setString("Uno");
+    index->next();
+    EXPECT_EQ(index->state(), DatasetState::Browse);
+    EXPECT_EQ(column(*openTable(tables::EmployeeIndex), "Last Name"), QStringList({"Uno", "Two"}));
+
+    // An untouched new row is dropped when left.
+    index->append();
+    index->first();
+    EXPECT_EQ(index->rowCount(), 2);
+}
+
+TEST_F(DatasetTest, LargeUnsortedResultsAreReadLazilyAndCompletely)
+{
+    auto file = db.table(tables::ClockPunches);
+    {
+        WalkTransaction tx(file);
+        for (int i = 0; i < 10000; ++i) {
+            Statement ins = file->prepare(R"(INSERT INTO "quorva7" ("Badge/ID#", "Amount") VALUES (?, ?))");
+            ins.bindText(1, i % 2 ? "odd" : "even").bind(2, double(i));
+            ins.run();
+        }
+    }
+    auto all = openTable(tables::ClockPunches);
+    EXPECT_EQ(all->rowCount(), 10000);
+    all->last();
+    EXPECT_DOUBLE_EQ(all->field("Amount").asFloat(), 9999.0);
+    EXPECT_DOUBLE_EQ(all->valueAt(5000, all->fieldIndex("Amount")).toDouble(), 5000.0);
+
+    auto odd = openTable(tables::ClockPunches, {QString(), {Condition::equals("Badge/ID#", "odd")}, {}, true});
+    EXPECT_EQ(odd->rowCount(), 5000);
+    int n = 0;
+    double sum = 0;
+    for (odd->first(); !odd->eof(); odd->next(), ++n)
+        sum += odd->field("Amount").asFloat();
+    EXPECT_EQ(n, 5000);
+    EXPECT_DOUBLE_EQ(sum, 25000000.0);
+
+    // Refresh sees rows others added and stays on the current row.
+    odd->moveTo(4999);
+    Statement ins = file->prepare(R"(INSERT INTO "quorva7" ("Badge/ID#", "Amount") VALUES ('odd', -1))");
+    ins.run();
+    odd->refresh();
+    EXPECT_EQ(odd->rowCount(), 5001);
+    EXPECT_EQ(odd->currentRow(), 4999);
+}
+
+TEST_F(DatasetTest, SuspendedViewsCatchUpOnceWhenResumed)
+{
+    auto index = openTable(tables::EmployeeIndex);
+    for (const char* b : {"1", "2", "3"})
+        addEmployee(*index, b, b);
+    int moves = 0, resets = 0;
+    QObject::connect(index.get(), &Dataset::currentChanged, [&] { ++moves; });
+    QObject::connect(index.get(), &Dataset::rowsReset, [&] { ++resets; });
+    index->disableControls();
+    for (index->first(); !index->eof(); index->next()) {
+        index->edit();
+        index->field("MI").setString("X");
+        index->post();
+    }
+    EXPECT_EQ(moves, 0);
+    index->enableControls();
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(DatasetTest, TablesWithChangedColumnsStillOpen)
+{
+    db.table(tables::EmployeeIndex)->exec(R"(ALTER TABLE "quorva1" ADD COLUMN "Shift" CHAR(5))");
+    auto index = openTable(tables::EmployeeIndex);
+    addEmployee(*index, "1", "One");
+    EXPECT_EQ(index->columns().size(), 6u);
+    EXPECT_EQ(index->columns().back(), (ColumnDef{"Shift", ColumnType::String, 5}));
+}
+
+TEST_F(DatasetTest, ConnectionsResolveByName)
+{
+    const Connections c(home.path(), home.path());
+    EXPECT_EQ(c.resolve("QRXLocal"), home.path());
+    EXPECT_EQ(c.resolve("/some/dir"), "/some/dir");
+    try {
+        Database(c, "Quorva1").table("quorva1");
+        FAIL();
+    } catch (const EngineError& e) {
+        EXPECT_TRUE(e.message().startsWith("Unknown database alias: Quorva1.")) << e.message();
+    }
+    QFile f(c.connectionsFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[Quorva1]\nPATH=%1\n").arg(home.path()).toUtf8());
+    f.close();
+    EXPECT_EQ(Database(c, "quorva1").directory(), home.path());
+}
+
+TEST_F(DatasetTest, MissingDamagedAndLockedTablesGiveClearMessages)
+{
+    const auto messageOf = [](auto&& fn) {
+        try {
+            fn();
+        } catch (const EngineError& e) {
+            return e.message();
+        }
+        return QString("no error");
+    };
+    TempHome other;
+    EXPECT_TRUE(messageOf([&] { Database(Connections(), other.path()).table("quorva4"); })
+                    .startsWith("Table QUORVA4.DB does not exist"));
+
+    QFile junk(other.file("QUORVA1.DB"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_TRUE(messageOf([&] { Database(Connections(), other.path()).table("quorva1"); }).contains("QUORVA1.DB"));
+
+    TableFile::setBusyTimeout(50);
+    auto index = openTable(tables::EmployeeIndex);
+    sqlite3* locker = nullptr;
+    sqlite3_open(QFile::encodeName(home.file("QUORVA1.DB")).constData(), &locker);
+    sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    index->append();
+    index->field("Badge/ID#").setString("9");
+    EXPECT_EQ(messageOf([&] { index->post(); }), "Table QUORVA1.DB is locked by another program. Try again when it is free.");
+    EXPECT_EQ(index->state(), DatasetState::Insert);  // the typing is kept for another try
+    sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+    index->post();
+    EXPECT_EQ(openTable(tables::EmployeeIndex)->rowCount(), 1);
+    TableFile::setBusyTimeout(5000);
+}
+
+TEST_F(DatasetTest, AKilledWriterLeavesEveryTableReadable)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Posts for ever, some in walk transactions, until killed.
+        try {
+            Dataset punches;
+            punches.setDatabase(db);
+            punches.setQuery({tables::ClockPunches, {}, {}, true});
+            punches.open();
+            for (int i = 0;; ++i) {
+                WalkTransaction tx(i % 2 ? punches.tableFile() : nullptr);
+                for (int j = 0; j < 50; ++j) {
+                    punches.append();
+                    punches.field("Badge/ID#").setString(QString::number(i));
+                    punches.field("Amount").setFloat(j);
+                    punches.post();
+                }
+            }
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    usleep(400 * 1000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(home.file("QUORVA7.DB")).constData(), &raw), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, "PRAGMA integrity_check", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok");
+    sqlite3_finalize(st);
+    // Every committed walk is whole: rows come in groups of 50 per badge.
+    sqlite3_prepare_v2(raw, R"(SELECT count(*) FROM (SELECT "Badge/ID#" FROM quorva7 GROUP BY 1 HAVING count(*) <> 50))",
+                       -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const int partial = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+    EXPECT_LE(partial, 1);  // only the walk without a transaction may be cut short
+    auto punches = openTable(tables::ClockPunches);
+    EXPECT_GT(punches->rowCount(), 0);
+}
