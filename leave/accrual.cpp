@@ -146,6 +146,8 @@ AccrualPlan planAccrual(const AccrualEmployee& e, const std::vector<StatusConfig
         return fail(AccrualOutcome::MissingConfiguration,
                     e.status + QStringLiteral(" Status Configuration Incorrect: Configuration Year."));
     plan.config = table[size_t(plan.yearIndex)];
+    if (!plan.config.readError.isEmpty())
+        return fail(AccrualOutcome::BadConfiguration, plan.config.readError);
 
     if (plan.onProbation) {
         const bool due = plan.probationPast && plan.updateDays >= 1;

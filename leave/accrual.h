@@ -38,6 +38,7 @@ struct StatusConfigRow {
     double vAccTo = 0;
     double sAccTo = 0;
     double cAccTo = 0;
+    QString readError;  // a value of the row could not be read: the row grants nothing
 
     bool operator==(const StatusConfigRow&) const = default;
 };
@@ -56,6 +57,7 @@ enum class AccrualOutcome {
     NoSickUpdate,          // "No Probation End Date or Last Update Date!"
     UnknownStatus,         // a status outside the ten types
     MissingConfiguration,  // no configuration row for the year of service
+    BadConfiguration,      // the row holds a value that is no number
     BadAccumulationFlag,   // VAcc or SAcc of the row is neither "Y" nor "N"
     Neither,               // the rules say neither due nor not due: nothing at all happens
     NotDue,

@@ -221,9 +221,14 @@ std::optional<double> storedNumber(const QVariant& value)
     }
 }
 
-QString notANumberMessage(const QString& column, const QString& where, const QString& text)
+QString notANumberMessage(const QString& where, const QString& column, const QString& text)
 {
-    return QStringLiteral("%1 of %2: \"%3\" is not a valid number!").arg(column, where, text);
+    return QStringLiteral("%1: %2 \"%3\" is not a valid number!").arg(where, column, text);
+}
+
+QString notADateMessage(const QString& where, const QString& column, const QString& text)
+{
+    return QStringLiteral("%1: %2 \"%3\" is not a valid Date!").arg(where, column, text);
 }
 
 }  // namespace quorva::leavetext

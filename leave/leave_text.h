@@ -40,7 +40,10 @@ QString valueText(const QVariant& value, const DateFormat& format);
 // A stored number: null reads 0, a number as it is, text typed by hand is no number.
 std::optional<double> storedNumber(const QVariant& value);
 
-// "Vac Avail of 1001: "abc" is not a valid number!"
-QString notANumberMessage(const QString& column, const QString& where, const QString& text);
+// Bad stored values, named with where they lie:
+// "Latest incident record of 1001: Vac Avail "abc" is not a valid number!"
+QString notANumberMessage(const QString& where, const QString& column, const QString& text);
+// "Personal Data of 1001: Anniversary "31.02" is not a valid Date!"
+QString notADateMessage(const QString& where, const QString& column, const QString& text);
 
 }  // namespace quorva::leavetext

@@ -1,0 +1,113 @@
+#include "leave/latest_records.h"
+
+#include "leave/ledger.h"
+#include "leave/leave_text.h"
+#include "leave/employee_views.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace quorva {
+
+const LatestRow& latestRecordsTitles()
+{
+    static const LatestRow titles = {QStringLiteral("Badge/ID#"),  QStringLiteral("Vac Taken"),
+                                     QStringLiteral("Vac Avail"),  QStringLiteral("Sick Taken"),
+                                     QStringLiteral("Sick Avail"), QStringLiteral("Leave Hours"),
+                                     QStringLiteral("Leave Cat"),  QStringLiteral("Leave Total"),
+                                     QStringLiteral("Update"),     QStringLiteral("Excuse")};
+    return titles;
+}
+
+namespace {
+
+// The grid's column order: titles above are also the stored column names.
+bool isNumberColumn(int column) { return (column >= 1 && column <= 5) || column == 7; }
+
+QString numberCell(const QVariant& value)
+{
+    const std::optional<double> number = leavetext::storedNumber(value);
+    return number ? leavetext::fixed(*number, 4, 2) : value.toString();
+}
+
+}  // namespace
+
+LatestRecords collectLatestRecords(Dataset& index, Dataset& incidents, const QString& department,
+                                   const DateFormat& dateFormat)
+{
+    LatestRecords out;
+    const LatestRow& titles = latestRecordsTitles();
+    std::array<int, 10> columns{};
+    for (size_t c = 0; c < titles.size(); ++c)
+        columns[c] = incidents.fieldIndex(titles[c]);
+
+    {
+        ControlsSuspended quiet(incidents);
+        index.checkBrowseMode();
+        out.rows.reserve(size_t(index.rowCount()));
+        for (int row = 0; row < index.rowCount(); ++row) {
+            index.moveTo(row);
+            LatestRow cells;
+            const int latest = incidents.rowCount() - 1;  // -1 for an employee without rows
+            for (size_t c = 0; c < cells.size(); ++c) {
+                const QVariant value = latest >= 0 ? incidents.valueAt(latest, columns[c]) : QVariant();
+                cells[c] = isNumberColumn(int(c)) ? numberCell(value) : leavetext::valueText(value, dateFormat);
+            }
+            out.rows.push_back(cells);
+        }
+        if (incidents.rowCount() > 0)
+            incidents.last();
+    }
+    out.title = isAllDepartments(department)
+                    ? QStringLiteral("Latest Information for All Employees")
+                    : QStringLiteral("Latest Information for Department: ") + department;
+    return out;
+}
+
+QStringList latestRecordsFileLines(const LatestRecords& records, const QString& department, const QDate& today,
+                                   const QTime& now, const DateFormat& dateFormat)
+{
+    QStringList lines;
+    lines << (isAllDepartments(department)
+                  ? QStringLiteral("Quorva - Latest Data for All Employees")
+                  : QStringLiteral("Quorva - Latest Data for Employees in Department: ") + department);
+    lines << QStringLiteral("Search performed on: ") + dateFormat.format(today) + QStringLiteral(" at ") +
+                 now.toString(QStringLiteral("hh:mm:ss"));
+    lines << QString();
+    lines << QStringLiteral("   Badge/ID#   VTaken   VAvail   STaken   SAvail   LHours LCat   LTotal       Date            ") +
+                 QStringLiteral("   Excuse");
+    lines << QString(103, QLatin1Char('-'));
+    lines << QString();
+    static const int widths[10] = {12, 9, 9, 9, 9, 9, 5, 9, 11, 21};
+    for (const LatestRow& row : records.rows) {
+        QString line;
+        for (size_t c = 0; c < row.size(); ++c)
+            line += row[c].rightJustified(widths[c], QLatin1Char(' '));  // padded, never cut
+        lines << line;
+    }
+    return lines;
+}
+
+bool saveLatestRecords(const QString& path, const LatestRecords& records, const QString& department,
+                       Interaction& ui)
+{
+    BusyScope busy(ui);
+    ui.progress(QStringLiteral("Saving File..."));
+    const QStringList lines =
+        latestRecordsFileLines(records, department, ui.today(), ui.now(), ui.shortDateFormat());
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (ok) {
+        for (const QString& line : lines)
+            file.write((line + QLatin1Char('\n')).toUtf8());
+        ok = file.commit();
+    }
+    ui.progress(QStringLiteral("Latest Information for All Employees"));
+    if (!ok) {
+        ui.error(QStringLiteral("I/O error writing %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorva
