@@ -100,6 +100,15 @@ void createDataset(const QString& directory)
         createTableWithMemo(directory, def);
 }
 
+bool createDatasetIfEmpty(const QString& directory)
+{
+    for (const auto& def : datasetTables())
+        if (!findFileNoCase(directory, def.fileName).isEmpty())
+            return false;
+    createDataset(directory);
+    return true;
+}
+
 void ensureCalendar(const QString& programDirectory)
 {
     const TableDef& def = calendarTable();

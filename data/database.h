@@ -65,6 +65,10 @@ private:
 // Creates an empty dataset (the 17 table files and QUORVA3.MB) in a directory. Refuses,
 // with an EngineError naming it, to replace any existing table file.
 void createDataset(const QString& directory);
+// A first start: creates an empty dataset in a directory that holds none of its tables.
+// Answers whether it created one; a directory with some tables is left for the required-file
+// check to report.
+bool createDatasetIfEmpty(const QString& directory);
 // Creates the calendar table (CALENDAR.DB and CALENDAR.MB) when it does not exist.
 void ensureCalendar(const QString& programDirectory);
 // Finds a file in a directory without regard to letter case; empty when absent.

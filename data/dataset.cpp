@@ -19,8 +19,26 @@ QString numberText(double v)
     return QString::number(v, 'g', 15);
 }
 
+// Digits at a position of a text, for the stored forms read on every row.
+int digits(const QString& t, int at, int n)
+{
+    int v = 0;
+    for (int i = at; i < at + n; ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
 std::optional<QTime> parseTime(const QString& text)
 {
+    if (text.size() == 8 && text.at(2) == QLatin1Char(':') && text.at(5) == QLatin1Char(':')) {
+        const QTime fast(digits(text, 0, 2), digits(text, 3, 2), digits(text, 6, 2));
+        if (fast.isValid())
+            return fast;
+    }
     static const char* const formats[] = {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm", "h:mm:ss AP", "h:mm AP",
                                           "h:mm:ssAP", "h:mmAP", "HH:mm:ss.zzz"};
     const QString t = text.trimmed();
@@ -53,7 +71,13 @@ QVariant fromStored(const QVariant& raw, ColumnType type)
         return ok ? QVariant(v) : raw;
     }
     case ColumnType::Date: {
-        const QDate d = QDate::fromString(raw.toString().left(10), Qt::ISODate);
+        const QString t = raw.toString();
+        if (t.size() == 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
+            const QDate fast(digits(t, 0, 4), digits(t, 5, 2), digits(t, 8, 2));
+            if (fast.isValid())
+                return fast;
+        }
+        const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
         return d.isValid() ? QVariant(d) : raw;
     }
     case ColumnType::Time: {
@@ -213,6 +237,23 @@ Field Dataset::field(const QString& name)
     return Field(*this, i);
 }
 
+Field Dataset::field(const char* name)
+{
+    requireActive("read a field");
+    // Names in the code are string literals: remember their index by address, and check the
+    // name on every use, so a reused buffer can never pick the wrong column.
+    const auto it = literalFields_.constFind(name);
+    if (it != literalFields_.constEnd() && columns()[size_t(*it)].name == QLatin1StringView(name))
+        return Field(*this, *it);
+    const QString text = QString::fromUtf8(name);
+    const int i = fieldIndex(text);
+    if (i < 0)
+        throw EngineError(QStringLiteral("Column \"%1\" not found in table %2.").arg(text, tableName()));
+    if (columns()[size_t(i)].name == QLatin1StringView(name))
+        literalFields_.insert(name, i);
+    return Field(*this, i);
+}
+
 void Dataset::requireActive(const char* operation) const
 {
     if (state_ == DatasetState::Inactive)
@@ -232,6 +273,9 @@ void Dataset::open()
     if (isActive())
         return;
     file_ = db_.table(query_.table);
+    literalFields_.clear();
+    insertSql_.clear();
+    updateSql_.clear();
     for (const auto& c : query_.where)
         if (file_->columnIndex(c.column) < 0)
             throw EngineError(QStringLiteral("Column \"%1\" not found in table %2.").arg(c.column, tableName()));
@@ -531,6 +575,7 @@ void Dataset::setBufferValue(int index, const QVariant& value)
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         throw EngineError(NotEditingMessage);
     buffer_[size_t(index)] = convertForColumn(index, value);
+    touched_[size_t(index)] = true;
     modified_ = true;
     if (controlsDisabled())
         pendingReset_ = true;
@@ -621,6 +666,7 @@ void Dataset::edit()
         return;
     }
     buffer_ = rowValues(current_);
+    touched_.assign(buffer_.size(), false);
     modified_ = false;
     setState(DatasetState::Edit);
 }
@@ -632,6 +678,7 @@ void Dataset::beginNew(int at)
     newRow_ = at;
     current_ = at;
     buffer_.assign(file_->columns().size(), QVariant());
+    touched_.assign(buffer_.size(), false);
     state_ = DatasetState::Insert;
     bof_ = eof_ = false;
     if (controlsDisabled()) {
@@ -671,55 +718,40 @@ void Dataset::post()
     for (auto& handler : beforePost_)
         handler(*this);
 
-    const auto& cols = file_->columns();
-    const QString table = quoteIdentifier(file_->tableName());
+    const size_t ncols = file_->columns().size();
     if (state_ == DatasetState::Insert) {
-        QStringList names, marks;
-        std::vector<QVariant> values;
-        for (size_t c = 0; c < cols.size(); ++c) {
-            if (buffer_[c].isNull())
-                continue;
-            names << quoteIdentifier(cols[c].name);
-            marks << QStringLiteral("?");
-            values.push_back(buffer_[c]);
-        }
-        const QString sql = names.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-        Statement st = file_->prepare(sql);
-        for (size_t i = 0; i < values.size(); ++i)
-            st.bind(int(i) + 1, values[i]);
+        quint64 mask = 0;
+        for (size_t c = 0; c < ncols; ++c)
+            if (!buffer_[c].isNull())
+                mask |= quint64(1) << c;
+        Statement st = file_->prepare(changeSql(true, mask));
+        int i = 1;
+        for (size_t c = 0; c < ncols; ++c)
+            if (mask & (quint64(1) << c))
+                st.bind(i++, buffer_[c]);
         st.run();
         const qint64 key = file_->lastInsertRowid();
         keys_[size_t(newRow_)] = key;
-        cache_->put(key, buffer_);
+        cache_->put(key, std::move(buffer_));
         newRow_ = -1;
     } else {
         const qint64 key = keys_[size_t(current_)];
-        const std::vector<QVariant>& stored = cache_->rows.count(key) ? cache_->rows[key] : std::vector<QVariant>();
-        QStringList sets;
-        std::vector<QVariant> values;
-        for (size_t c = 0; c < cols.size(); ++c) {
-            const bool same = c < stored.size() && stored[c] == buffer_[c] &&
-                              stored[c].isNull() == buffer_[c].isNull();
-            if (same)
-                continue;
-            sets << quoteIdentifier(cols[c].name) + QStringLiteral(" = ?");
-            values.push_back(buffer_[c]);
-        }
-        if (!sets.isEmpty()) {
-            Statement st = file_->prepare(
-                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))));
+        quint64 mask = 0;
+        for (size_t c = 0; c < ncols; ++c)
+            if (touched_[c])
+                mask |= quint64(1) << c;
+        if (mask != 0) {
+            Statement st = file_->prepare(changeSql(false, mask));
             int i = 1;
-            for (const QVariant& v : values)
-                st.bind(i++, v);
+            for (size_t c = 0; c < ncols; ++c)
+                if (mask & (quint64(1) << c))
+                    st.bind(i++, buffer_[c]);
             st.bindInt64(i, key);
             st.run();
             if (file_->changes() == 0)
                 throw EngineError(QStringLiteral("The row was deleted from table %1 by another program.").arg(tableName()));
         }
-        cache_->put(key, buffer_);
+        cache_->put(key, std::move(buffer_));
     }
     buffer_.clear();
     modified_ = false;
@@ -730,6 +762,33 @@ void Dataset::post()
         emit rowChanged(current_);
     for (auto& handler : afterPost_)
         handler(*this);
+}
+
+const QString& Dataset::changeSql(bool insert, quint64 mask)
+{
+    if (file_->columns().size() > 64)
+        throw EngineError(QStringLiteral("Table %1 has more than 64 columns.").arg(tableName()));
+    auto& cache = insert ? insertSql_ : updateSql_;
+    if (const auto it = cache.constFind(mask); it != cache.constEnd())
+        return *it;
+    const auto& cols = file_->columns();
+    const QString table = quoteIdentifier(file_->tableName());
+    QStringList names, marks;
+    for (size_t c = 0; c < cols.size(); ++c) {
+        if (!(mask & (quint64(1) << c)))
+            continue;
+        names << quoteIdentifier(cols[c].name) + (insert ? QString() : QStringLiteral(" = ?"));
+        marks << QStringLiteral("?");
+    }
+    QString sql;
+    if (!insert)
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, names.join(QStringLiteral(", ")));
+    else if (names.isEmpty())
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+    else
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return *cache.insert(mask, sql);
 }
 
 void Dataset::cancel()

@@ -125,6 +125,7 @@ public:
     const std::vector<ColumnDef>& columns() const;
     int fieldIndex(const QString& name) const;   // -1 when absent
     Field field(const QString& name);            // throws EngineError naming table and column
+    Field field(const char* name);               // the same, fast for names written in the code
     Field field(int index) { return Field(*this, index); }
     QVariant value(const QString& name) { return field(name).value(); }
     // A value of any row without moving to it (for grids).
@@ -181,6 +182,7 @@ private:
     void setBufferValue(int index, const QVariant& value);
     QVariant convertForColumn(int index, const QVariant& value) const;
     QString conditionSql(std::vector<QVariant>& binds) const;
+    const QString& changeSql(bool insert, quint64 columns);
     void masterMoved();
     void notifyReset();
     void notifyCurrent();
@@ -207,8 +209,12 @@ private:
 
     // The edit buffer of the current row while editing or inserting.
     std::vector<QVariant> buffer_;
+    std::vector<bool> touched_;   // columns set since the edit or insert began
     bool modified_ = false;
     int newRow_ = -1;             // position of an unposted inserted row
+
+    QHash<quint64, QString> insertSql_, updateSql_;  // by the set of columns written
+    QHash<const void*, int> literalFields_;          // field indexes by the address of a name in the code
 
     int disabled_ = 0;
     bool pendingReset_ = false;

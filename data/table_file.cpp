@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <cstdio>
 #include <map>
 #include <sqlite3.h>
 
@@ -130,6 +131,8 @@ QString TableFile::fileName() const
 
 int TableFile::columnIndex(const QString& name) const
 {
+    if (const auto it = columnByName_.constFind(name); it != columnByName_.constEnd())
+        return *it;
     for (size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
@@ -147,6 +150,9 @@ void TableFile::reloadColumns()
     if (cols.empty())
         throw EngineError(QStringLiteral("%1 does not hold the table %2").arg(fileName(), table_));
     columns_ = std::move(cols);
+    columnByName_.clear();
+    for (size_t i = 0; i < columns_.size(); ++i)
+        columnByName_.insert(columns_[i].name, int(i));
 }
 
 Statement TableFile::prepare(const QString& sql)
@@ -257,10 +263,21 @@ Statement& Statement::bind(int index, const QVariant& value)
     case QMetaType::ULongLong:
         sqlite3_bind_int64(stmt_, index, value.toLongLong());
         return *this;
-    case QMetaType::QDate:
-        return bindText(index, value.toDate().toString(Qt::ISODate));
-    case QMetaType::QTime:
-        return bindText(index, value.toTime().toString(QStringLiteral("HH:mm:ss")));
+    case QMetaType::QDate: {
+        // The stored forms, written by hand: this runs for every date of every post.
+        const QDate d = value.toDate();
+        char text[16];
+        const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+        sqlite3_bind_text(stmt_, index, text, n, SQLITE_TRANSIENT);
+        return *this;
+    }
+    case QMetaType::QTime: {
+        const QTime t = value.toTime();
+        char text[16];
+        const int n = std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour(), t.minute(), t.second());
+        sqlite3_bind_text(stmt_, index, text, n, SQLITE_TRANSIENT);
+        return *this;
+    }
     default:
         return bindText(index, value.toString());
     }
@@ -274,6 +291,21 @@ Statement& Statement::bindInt64(int index, qint64 value)
 
 Statement& Statement::bindText(int index, const QString& value)
 {
+    // Most texts are short and plain ASCII: copy them straight, convert the rest.
+    char ascii[128];
+    const qsizetype n = value.size();
+    if (n <= qsizetype(sizeof ascii)) {
+        const QChar* chars = value.constData();
+        bool plain = true;
+        for (qsizetype i = 0; i < n && plain; ++i) {
+            plain = chars[i].unicode() < 0x80;
+            ascii[i] = char(chars[i].unicode());
+        }
+        if (plain) {
+            sqlite3_bind_text(stmt_, index, ascii, int(n), SQLITE_TRANSIENT);
+            return *this;
+        }
+    }
     const QByteArray utf8 = value.toUtf8();
     sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     return *this;

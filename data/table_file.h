@@ -68,6 +68,7 @@ private:
     QString table_;
     sqlite3* db_ = nullptr;
     std::vector<ColumnDef> columns_;
+    QHash<QString, int> columnByName_;  // exact names; other letter cases are searched
     QHash<QString, sqlite3_stmt*> cache_;
     int txDepth_ = 0;
 };

@@ -1,0 +1,39 @@
+#pragma once
+// The benchmark program: each section measures one of our operations against a baseline
+// doing the same work another way in the same run, and prints the ratio beside its goal.
+
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace quorva::bench {
+
+struct Section {
+    QString name;
+    QString description;
+    std::function<void()> run;
+};
+
+std::vector<Section>& sections();
+
+// Registers a section at start-up: static Register r{"name", "what", [] { ... }};
+struct Register {
+    Register(const char* name, const char* description, std::function<void()> run);
+};
+
+// Prints one result line: what, our time, the baseline's, their ratio and the goal.
+void reportRatio(const QString& what, double oursSeconds, double baselineSeconds, double goalRatio);
+// Prints one absolute figure against its goal ("first screen 0.05 s (goal < 0.2 s)").
+void reportValue(const QString& what, double value, const QString& unit, double goal);
+
+// Seconds taken by fn.
+double timed(const std::function<void()>& fn);
+// The process's peak resident memory so far, in megabytes.
+double peakMemoryMb();
+// A fresh scratch directory for a section, removed at exit.
+QString scratchDir(const QString& name);
+// Scale factor from the command line (--quick divides the work by 10).
+int scaled(int n);
+
+}  // namespace quorva::bench

@@ -1,0 +1,162 @@
+#include "data/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace quorva {
+
+namespace {
+
+// A finite value as sign, significant digits d1 d2 ... (no trailing zeros; empty for zero)
+// and exponent e, so that the value is 0.d1d2... x 10^e.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+
+    bool isZero() const { return digits.empty(); }
+};
+
+constexpr int SourceDigits = 15;
+
+void trimZeros(Decimal& d)
+{
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty()) {
+        d.negative = false;
+        d.exponent = 0;
+    }
+}
+
+Decimal decompose(double value)
+{
+    Decimal d;
+    if (value == 0)
+        return d;
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*e", SourceDigits - 1, std::fabs(value));
+    // "d.dddddddddddddde+XX"
+    const std::string text(buffer);
+    const size_t e = text.find('e');
+    d.negative = value < 0;
+    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    d.exponent = std::stoi(text.substr(e + 1)) + 1;
+    trimZeros(d);
+    return d;
+}
+
+// Keeps `keep` significant digits, rounding half away from zero.
+Decimal rounded(Decimal d, int keep)
+{
+    if (int(d.digits.size()) <= keep)
+        return d;
+    if (keep < 0)
+        return Decimal();
+    const bool up = d.digits[size_t(keep)] >= '5';
+    d.digits.resize(size_t(keep));
+    if (up) {
+        int i = keep - 1;
+        for (; i >= 0 && d.digits[size_t(i)] == '9'; --i)
+            d.digits[size_t(i)] = '0';
+        if (i >= 0) {
+            ++d.digits[size_t(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exponent;
+        }
+    }
+    trimZeros(d);
+    return d;
+}
+
+// The digit at a place: place 0 is d1, the first significant digit; zero beyond the digits.
+char digitAt(const Decimal& d, int place)
+{
+    return place >= 0 && place < int(d.digits.size()) ? d.digits[size_t(place)] : '0';
+}
+
+QString fixedText(const Decimal& d, int decimals, int minIntegerDigits)
+{
+    std::string out;
+    for (int place = 0; place < d.exponent; ++place)
+        out += digitAt(d, place);
+    if (int(out.size()) < minIntegerDigits)
+        out.insert(0, size_t(minIntegerDigits) - out.size(), '0');
+    if (decimals > 0) {
+        out += '.';
+        for (int i = 0; i < decimals; ++i)
+            out += digitAt(d, d.exponent + i);
+    }
+    return QString::fromLatin1((d.negative ? "-" + out : out).c_str());
+}
+
+QString exponentText(const Decimal& d, bool plusSign)
+{
+    std::string out = d.negative ? "-" : "";
+    out += d.digits.substr(0, 1);
+    if (d.digits.size() > 1)
+        out += '.' + d.digits.substr(1);
+    const int exponent = d.exponent - 1;
+    out += 'E';
+    if (exponent < 0)
+        out += '-';
+    else if (plusSign)
+        out += '+';
+    out += std::to_string(std::abs(exponent));
+    return QString::fromLatin1(out.c_str());
+}
+
+std::optional<QString> nonFinite(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString formatGeneral(double value, int precision)
+{
+    if (auto special = nonFinite(value))
+        return *special;
+    precision = std::clamp(precision, 1, SourceDigits);
+    const Decimal d = rounded(decompose(value), precision);
+    if (d.isZero())
+        return QStringLiteral("0");
+    if (d.exponent > precision || d.exponent < -3)
+        return exponentText(d, false);
+    return fixedText(d, std::max(0, int(d.digits.size()) - d.exponent), 1);
+}
+
+QString formatFixed(double value, int precision, int decimals)
+{
+    if (auto special = nonFinite(value))
+        return *special;
+    precision = std::clamp(precision, 1, SourceDigits);
+    decimals = std::max(decimals, 0);
+    Decimal d = decompose(value);
+    d = rounded(d, std::min(precision, d.exponent + decimals));
+    if (d.exponent > precision)
+        return exponentText(d, true);
+    return fixedText(d, decimals, 1);
+}
+
+QString formatDisplay(double value, int decimals, int minIntegerDigits)
+{
+    if (auto special = nonFinite(value))
+        return *special;
+    decimals = std::max(decimals, 0);
+    Decimal d = decompose(value);
+    d = rounded(d, d.exponent + decimals);
+    return fixedText(d, decimals, std::max(minIntegerDigits, 1));
+}
+
+QString rightAligned(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' ')); }
+
+}  // namespace quorva

@@ -1,0 +1,96 @@
+// quorva-cli run as a separate process, the way scripts and outside tests use it.
+
+#include "data/database.h"
+#include "tests/support/temp_dataset.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using quorva::test::TempHome;
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QStringList out;  // standard output lines
+    QString err;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    CliRun cli(QStringList args)
+    {
+        QProcess p;
+        p.setProgram(qEnvironmentVariable("QUORVA_TEST_BIN") + QStringLiteral("/quorva-cli"));
+        args = QStringList{"--home", home.path(), "--config-dir", home.file("config"), "--date-format", "M/d/yyyy",
+                           "--today", "2026-12-12"} +
+               args;
+        p.setArguments(args);
+        p.start();
+        p.waitForFinished(120000);
+        CliRun r;
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+    TempHome home;
+};
+
+}  // namespace
+
+TEST_F(CliTest, InitCreatesADatasetAndRefusesToReplaceIt)
+{
+    const QString dir = home.file("data");
+    CliRun r = cli({"init", dir});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(quorva::hasRequiredFiles(dir));
+
+    r = cli({"init", dir});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.out.size(), 1);
+    EXPECT_TRUE(r.out[0].startsWith("error: Table QUORVA1.DB already exists")) << r.out[0];
+}
+
+TEST_F(CliTest, CheckPrintsTheRequiredFileMessages)
+{
+    const QString dir = home.file("data");
+    cli({"init", dir});
+    CliRun r = cli({"check", dir});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, QStringList({"information: Ok! Required Files Exist in " + dir}));
+
+    QFile::remove(dir + "/QUORVA3.MB");
+    r = cli({"check", dir});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({"error: Error: Required Files not contained in " + dir}));
+}
+
+TEST_F(CliTest, WrongUsageExitsWithTwo)
+{
+    EXPECT_EQ(cli({}).status, 2);
+    EXPECT_EQ(cli({"no-such-command"}).status, 2);
+    EXPECT_EQ(cli({"check"}).status, 2);
+    EXPECT_EQ(cli({"--today", "12/12/2026", "check", "x"}).status, 2);
+    EXPECT_EQ(cli({"init", "a", "b"}).status, 2);
+}
+
+TEST_F(CliTest, CommandsOfLaterWorkAnswerNotAvailable)
+{
+    const CliRun r = cli({"query", "1", "--out", "x.txt"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({"error: not available yet"}));
+}
+
+TEST_F(CliTest, SampleMakesACheckedDatasetAndItsDepartmentList)
+{
+    const QString dir = home.file("sample");
+    const CliRun r = cli({"sample", dir, "--employees", "8", "--days", "5", "--seed", "3"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(quorva::hasRequiredFiles(dir));
+    EXPECT_TRUE(QFile::exists(home.file("DEPTS.CFG")));
+    EXPECT_EQ(cli({"sample", dir}).status, 1);  // never over an existing dataset
+    EXPECT_EQ(cli({"sample", home.file("x"), "--employees", "many"}).status, 2);
+}
