@@ -1,8 +1,9 @@
 #include "leave/anniversary_updates.h"
 
+#include "data/number_format.h"
 #include "data/schema.h"
-#include "leave/ledger.h"
 #include "leave/leave_text.h"
+#include "leave/ledger.h"
 
 #include <optional>
 
@@ -259,7 +260,7 @@ AnniversaryUpdates::Result AnniversaryUpdates::performPeriodic(const AccrualPlan
         bool post = true;
         if (vac.overLimit)
             post = ui_.confirmYesNo(QStringLiteral("Vac. Limit reached - Employee will lose ") +
-                                    leavetext::general(vac.hoursLost) +
+                                    formatGeneral(vac.hoursLost) +
                                     QStringLiteral(" hours vacation! Update anyway?"));
         if (post) {
             Balances b = previous;
@@ -274,7 +275,7 @@ AnniversaryUpdates::Result AnniversaryUpdates::performPeriodic(const AccrualPlan
         post = true;
         if (sick.overLimit)
             post = ui_.confirmYesNo(QStringLiteral("Sick Limit reached - Employee will lose ") +
-                                    leavetext::general(sick.hoursLost) +
+                                    formatGeneral(sick.hoursLost) +
                                     QStringLiteral(" hours sick leave! Update anyway?"));
         if (post) {
             Balances b = previous;

@@ -1,11 +1,11 @@
 #include "leave/latest_records.h"
 
-#include "leave/ledger.h"
-#include "leave/leave_text.h"
+#include "data/number_format.h"
+#include "data/text_file.h"
 #include "leave/employee_views.h"
+#include "leave/leave_text.h"
+#include "leave/ledger.h"
 
-#include <QFile>
-#include <QSaveFile>
 
 namespace quorva {
 
@@ -27,7 +27,7 @@ bool isNumberColumn(int column) { return (column >= 1 && column <= 5) || column 
 QString numberCell(const QVariant& value)
 {
     const std::optional<double> number = leavetext::storedNumber(value);
-    return number ? leavetext::fixed(*number, 4, 2) : value.toString();
+    return number ? formatFixed(*number, 4, 2) : value.toString();
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ QStringList latestRecordsFileLines(const LatestRecords& records, const QString& 
     for (const LatestRow& row : records.rows) {
         QString line;
         for (size_t c = 0; c < row.size(); ++c)
-            line += row[c].rightJustified(widths[c], QLatin1Char(' '));  // padded, never cut
+            line += rightAligned(row[c], widths[c]);  // padded, never cut
         lines << line;
     }
     return lines;
@@ -95,19 +95,15 @@ bool saveLatestRecords(const QString& path, const LatestRecords& records, const 
     ui.progress(QStringLiteral("Saving File..."));
     const QStringList lines =
         latestRecordsFileLines(records, department, ui.today(), ui.now(), ui.shortDateFormat());
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (ok) {
-        for (const QString& line : lines)
-            file.write((line + QLatin1Char('\n')).toUtf8());
-        ok = file.commit();
-    }
+    QByteArray text;
+    for (const QString& line : lines)
+        text += (line + QLatin1Char('\n')).toUtf8();
+    QString error;
+    const bool ok = writeWholeFile(path, text, &error);
     ui.progress(QStringLiteral("Latest Information for All Employees"));
-    if (!ok) {
-        ui.error(QStringLiteral("I/O error writing %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    if (!ok)
+        ui.error(error);
+    return ok;
 }
 
 }  // namespace quorva

@@ -1,9 +1,10 @@
 #include "leave/mass_update.h"
 
+#include "data/number_format.h"
 #include "data/schema.h"
+#include "leave/leave_text.h"
 #include "leave/ledger.h"
 #include "leave/ledger_rules.h"
-#include "leave/leave_text.h"
 
 #include <cmath>
 #include <vector>
@@ -105,7 +106,7 @@ MassUpdateResult performMassUpdate(Dataset& index, Dataset& personal, Dataset& i
                        request.status + QStringLiteral(" Status Type(s), for ");
     if (request.specifyRange)
         question += QStringLiteral("Selected Employment Length Range of %1 to %2 years?")
-                        .arg(leavetext::general(from), leavetext::general(to));
+                        .arg(formatGeneral(from), formatGeneral(to));
     else
         question += QStringLiteral("All Employment Length Ranges?");
     if (!ui.confirmYesNo(question)) {

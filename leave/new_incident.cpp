@@ -1,7 +1,9 @@
 #include "leave/new_incident.h"
 
-#include "leave/ledger.h"
+#include "data/date_check.h"
+#include "data/number_format.h"
 #include "leave/leave_text.h"
+#include "leave/ledger.h"
 
 namespace quorva {
 
@@ -48,7 +50,7 @@ void NewIncidentEntry::leaveHours()
 {
     if (hours_.isEmpty())
         return;
-    if (!leavetext::isNumberText(hours_)) {
+    if (!isNumberText(hours_)) {
         ui_.error(hours_ + QStringLiteral(" is not a valid number!"));
         return;
     }
@@ -57,7 +59,7 @@ void NewIncidentEntry::leaveHours()
 
 bool NewIncidentEntry::leaveDate()
 {
-    if (leavetext::checkDateEntry(date_, ui_))
+    if (checkDateEntry(date_, ui_.shortDateFormat(), ui_))
         return true;
     ui_.error(date_ + QStringLiteral(" is not a valid Date!"));
     return false;
@@ -65,7 +67,7 @@ bool NewIncidentEntry::leaveDate()
 
 bool NewIncidentEntry::computeAdjusted(bool report)
 {
-    if (!hours_.isEmpty() && !leavetext::isNumberText(hours_))
+    if (!hours_.isEmpty() && !isNumberText(hours_))
         return false;
     Balances previous;
     double* targets[5] = {&previous.vacTaken, &previous.vacAvail, &previous.sickTaken, &previous.sickAvail,
@@ -83,7 +85,7 @@ bool NewIncidentEntry::computeAdjusted(bool report)
     const double values[5] = {adjusted_.vacTaken, adjusted_.vacAvail, adjusted_.sickTaken, adjusted_.sickAvail,
                               adjusted_.leaveTotal};
     for (size_t i = 0; i < 5; ++i)
-        adjustedTexts_[i] = leavetext::general(values[i]);
+        adjustedTexts_[i] = formatGeneral(values[i]);
     return true;
 }
 
@@ -98,11 +100,11 @@ bool NewIncidentEntry::entryChecks()
         ui_.information(QStringLiteral("Leave Hours should be zero for a Comment-Only entry!"));
         return false;
     }
-    if (!leavetext::checkDateEntry(date_, ui_)) {
+    if (!checkDateEntry(date_, ui_.shortDateFormat(), ui_)) {
         ui_.error(date_ + QStringLiteral(" is not a valid Date!"));
         return false;
     }
-    if (hoursEditable() && !leavetext::isNumberText(hours_)) {
+    if (hoursEditable() && !isNumberText(hours_)) {
         ui_.error(QStringLiteral("Hours: ") + hours_ + QStringLiteral(" is not a valid number!"));
         return false;
     }
@@ -138,7 +140,7 @@ bool NewIncidentEntry::appendIncident()
     entry.balances = adjusted_;
     entry.hours = hours_.isEmpty() ? 0.0 : hours_.toDouble();
     entry.code = categoryText();
-    entry.date = leavetext::parseDateEntry(date_, ui_.shortDateFormat());
+    entry.date = parseDateEntry(date_, ui_.shortDateFormat()).value_or(QDate());
     entry.comment = comment_;
     try {
         appendLedgerRow(incidents_, entry);

@@ -1,8 +1,8 @@
 #include "leave/status_configuration.h"
 
 #include "data/schema.h"
-#include "leave/ledger.h"
 #include "leave/leave_text.h"
+#include "leave/ledger.h"
 
 namespace quorva {
 

@@ -217,5 +217,5 @@ TEST_F(EmployeeWalkTest, LatestRecordsTextFile)
     EXPECT_EQ(records.rows[1][2], QStringLiteral("36.00"));
 
     EXPECT_EQ(runLatestCommand(db, QStringLiteral("all"), dir.filePath(QStringLiteral("no/such/dir/x.txt")), ui), 1);
-    EXPECT_TRUE(ui.log.last().startsWith(QStringLiteral("error: I/O error writing ")));
+    EXPECT_TRUE(ui.log.last().startsWith(QStringLiteral("error: ") + dir.filePath(QStringLiteral("no/such/dir/x.txt"))));
 }

@@ -1,5 +1,5 @@
 #include "leave/employee_views.h"
-#include "leave/leave_text.h"
+#include "data/date_check.h"
 #include "leave/new_incident.h"
 #include "tests/leave/leave_fixture.h"
 
@@ -84,7 +84,7 @@ TEST_F(NewIncidentTest, PreviewAndAppendFollowTheEntryRules)
         const auto rows = ledger(QStringLiteral("1002"));
         EXPECT_EQ(rows.back().balances, c.expected) << c.hours;
         EXPECT_EQ(rows.back().code, incidentTypeCode(c.type));
-        EXPECT_EQ(rows.back().date, leavetext::parseDateEntry(QString::fromLatin1(c.date), ui.format));
+        EXPECT_EQ(rows.back().date, parseDateEntry(QString::fromLatin1(c.date), ui.format));
     }
     EXPECT_EQ(ledger(QStringLiteral("1002")).size(), 6u);
 }
