@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         LeaveTest::SetUp();
+        auto batch = batchWrites();
         addEmployee({"A2", "Shop", "H1", 2});
         addEmployee({"A5", "Shop", "H1", 5});
         addEmployee({"A55", "Shop", "H1", 5.5});

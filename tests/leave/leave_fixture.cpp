@@ -112,6 +112,14 @@ QStringList LeaveTest::snapshot()
     return out;
 }
 
+std::unique_ptr<LeaveTest::Batch> LeaveTest::batchWrites()
+{
+    auto batch = std::make_unique<Batch>();
+    for (const TableDef& table : datasetTables())
+        batch->walks.push_back(std::make_unique<WalkTransaction>(db.table(table.name)));
+    return batch;
+}
+
 QVariant LeaveTest::personalValue(const QString& badge, const QString& column)
 {
     Dataset ds;

@@ -66,6 +66,12 @@ protected:
     QStringList snapshot();
     QVariant personalValue(const QString& badge, const QString& column);
 
+    // Holds the writes of a fixture's set-up in one transaction per table until destroyed.
+    struct Batch {
+        std::vector<std::unique_ptr<WalkTransaction>> walks;
+    };
+    std::unique_ptr<Batch> batchWrites();
+
 private:
     TempHome home_;
 };
