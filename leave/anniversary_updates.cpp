@@ -3,8 +3,8 @@
 #include "data/number_format.h"
 #include "data/schema.h"
 #include "leave/leave_text.h"
-#include "leave/ledger.h"
 
+#include <QHash>
 #include <optional>
 
 namespace quorva {
@@ -27,6 +27,13 @@ bool isErrorOutcome(AccrualOutcome outcome)
         return false;
     }
 }
+
+void openWhole(Dataset& ds, const Database& db, const QString& table)
+{
+    ds.setDatabase(db);
+    ds.setQuery(QueryDef{table, {}, {}, true});
+    ds.open();
+}
 }  // namespace
 
 AnniversaryUpdates::AnniversaryUpdates(const Database& db, Interaction& ui) : ui_(ui), configuration_(db)
@@ -48,6 +55,11 @@ QString AnniversaryUpdates::badge() const
 {
     return employees_.isEmpty() ? QString()
                                 : employees_.valueAt(employees_.currentRow(), employees_.fieldIndex(BadgeColumn)).toString();
+}
+
+AnniversaryUpdates::Target AnniversaryUpdates::selectedTarget()
+{
+    return Target{badge(), personal_, personal_.isEmpty() ? -1 : 0, ledger_, ledger_.rowCount() - 1};
 }
 
 void AnniversaryUpdates::selectEmployee(int row)
@@ -77,24 +89,36 @@ void AnniversaryUpdates::updateSickUpdateLabel()
     display_.sickUpdateLabel = probation ? QStringLiteral("Probation End:") : QStringLiteral("Last Updated:");
 }
 
-AccrualEmployee AnniversaryUpdates::readEmployee() const
+AccrualEmployee AnniversaryUpdates::readEmployee(const Target& t) const
 {
     AccrualEmployee e;
-    e.badge = badge();
-    if (personal_.isEmpty())
+    e.badge = t.badge;
+    if (t.personalRow < 0)
         return e;  // no Personal Data row: no dates either
     const QString where = QStringLiteral("Personal Data of ") + e.badge;
-    e.status = personal_.valueAt(0, personal_.fieldIndex(QStringLiteral("Status"))).toString();
-    e.newEmp = personal_.valueAt(0, personal_.fieldIndex(QStringLiteral("New Emp"))).toString();
-    e.anniversary = storedDateAt(personal_, 0, QStringLiteral("Anniversary"), where);
-    e.sickUpdate = storedDateAt(personal_, 0, QStringLiteral("Sick Update"), where);
+    e.status = t.personal.valueAt(t.personalRow, t.personal.fieldIndex(QStringLiteral("Status"))).toString();
+    e.newEmp = t.personal.valueAt(t.personalRow, t.personal.fieldIndex(QStringLiteral("New Emp"))).toString();
+    e.anniversary = storedDateAt(t.personal, t.personalRow, QStringLiteral("Anniversary"), where);
+    e.sickUpdate = storedDateAt(t.personal, t.personalRow, QStringLiteral("Sick Update"), where);
     return e;
+}
+
+Balances AnniversaryUpdates::latest(const Target& t) const
+{
+    return t.latestRow < 0 ? Balances{} : balancesAt(t.ledger, t.latestRow, latestRecordName(t.badge));
+}
+
+void AnniversaryUpdates::append(Target& t, const LedgerEntry& entry)
+{
+    appendLedgerRow(t.ledger, entry);
+    t.latestRow = t.ledger.currentRow();
 }
 
 AnniversaryUpdates::Result AnniversaryUpdates::evaluateEmployee(Mode mode)
 {
     try {
-        return evaluateOne(mode);
+        Target target = selectedTarget();
+        return evaluateOne(mode, target);
     } catch (const EngineError& e) {
         ui_.error(e.message());
         Result result;
@@ -103,13 +127,13 @@ AnniversaryUpdates::Result AnniversaryUpdates::evaluateEmployee(Mode mode)
     }
 }
 
-AnniversaryUpdates::Result AnniversaryUpdates::evaluateOne(Mode mode)
+AnniversaryUpdates::Result AnniversaryUpdates::evaluateOne(Mode mode, Target& target)
 {
     Result result;
-    const QString badge = this->badge();
+    const QString& badge = target.badge;
     const bool evaluate = mode == Mode::Evaluate;
     try {
-        const AccrualEmployee employee = readEmployee();
+        const AccrualEmployee employee = readEmployee(target);
         static const std::vector<StatusConfigRow> none;
         const auto& table = isStatusType(employee.status) ? configuration_.rows(employee.status) : none;
         const AccrualPlan plan = planAccrual(employee, table, ui_.today());
@@ -134,8 +158,8 @@ AnniversaryUpdates::Result AnniversaryUpdates::evaluateOne(Mode mode)
                 display_.dueMark = true;
                 display_.dueName = plan.dueName();
             } else {
-                const Result done = plan.outcome == AccrualOutcome::ProbationDue ? performProbation(plan, badge)
-                                                                                 : performPeriodic(plan, badge);
+                const Result done = plan.outcome == AccrualOutcome::ProbationDue ? performProbation(plan, target)
+                                                                                 : performPeriodic(plan, target);
                 result.rowsAppended = done.rowsAppended;
                 result.error = done.error;
             }
@@ -170,15 +194,38 @@ AnniversaryUpdates::RunResult AnniversaryUpdates::evaluateAll(Mode mode)
     }
     allFlag_ = evaluate;
     try {
+        BusyScope busy(ui_);
+        employees_.checkBrowseMode();
+        dropPendingChange(personal_);
+        dropPendingChange(ledger_);
+
+        // Every employee's rows are found in one pass over each whole table instead of one
+        // query per employee: Personal Data by the first row of each badge, the ledger by the
+        // latest. Appended rows go to the end of the ledger as through the linked view.
+        Dataset allPersonal, allLedger;
+        openWhole(allPersonal, employees_.database(), tables::PersonalData);
+        openWhole(allLedger, employees_.database(), tables::Incidents);
+        QHash<QString, int> personalRow, latestRow;
+        const int personalBadge = allPersonal.fieldIndex(BadgeColumn);
+        for (int row = allPersonal.rowCount() - 1; row >= 0; --row)  // backwards: the first row wins
+            personalRow.insert(allPersonal.valueAt(row, personalBadge).toString(), row);
+        const int ledgerBadge = allLedger.fieldIndex(BadgeColumn);
+        for (int row = 0; row < allLedger.rowCount(); ++row)
+            latestRow.insert(allLedger.valueAt(row, ledgerBadge).toString(), row);
+
         // One transaction per table for the whole run: thousands of employees are written
         // without a commit each.
-        WalkTransaction ledgerWalk(ledger_.tableFile());
-        WalkTransaction personalWalk(personal_.tableFile());
-        employees_.checkBrowseMode();
+        WalkTransaction ledgerWalk(allLedger.tableFile());
+        WalkTransaction personalWalk(allPersonal.tableFile());
+        const int indexBadge = employees_.fieldIndex(BadgeColumn);
         for (int row = 0; row < employees_.rowCount(); ++row) {
-            selectEmployee(row);
-            ui_.progress(QStringLiteral("Employee ") + badge());
-            const Result r = evaluateOne(mode);
+            const QString badge = employees_.valueAt(row, indexBadge).toString();
+            ui_.progress(QStringLiteral("Employee ") + badge);
+            display_ = Display();
+            Target target{badge, allPersonal, personalRow.value(badge, -1), allLedger, latestRow.value(badge, -1)};
+            const Result r = evaluateOne(mode, target);
+            if (target.latestRow >= 0)
+                latestRow.insert(badge, target.latestRow);
             ++run.employees;
             run.rowsAppended += r.rowsAppended;
             if (r.error)
@@ -189,26 +236,30 @@ AnniversaryUpdates::RunResult AnniversaryUpdates::evaluateAll(Mode mode)
         ++run.errors;
     }
     allFlag_ = false;
+    // The selected employee's views catch up with what the run wrote.
+    personal_.refresh();
+    ledger_.refresh();
+    updateSickUpdateLabel();
     ui_.progress(WindowTitle);
     return run;
 }
 
-void AnniversaryUpdates::stampPersonalData(int daysSinceAnniversary)
+void AnniversaryUpdates::stampPersonalData(Target& t, int daysSinceAnniversary)
 {
     const QDate today = ui_.today();
-    personal_.first();
-    personal_.edit();
-    personal_.field(QStringLiteral("New Emp")).setString(QStringLiteral("N"));
-    personal_.field(QStringLiteral("Sick Update")).setDate(today);
-    personal_.field(QStringLiteral("Update")).setDate(today);
-    personal_.field(QStringLiteral("Years On Job")).setFloat(double(daysSinceAnniversary / 365));
-    personal_.post();
+    t.personal.moveTo(t.personalRow);
+    t.personal.edit();
+    t.personal.field(QStringLiteral("New Emp")).setString(QStringLiteral("N"));
+    t.personal.field(QStringLiteral("Sick Update")).setDate(today);
+    t.personal.field(QStringLiteral("Update")).setDate(today);
+    t.personal.field(QStringLiteral("Years On Job")).setFloat(double(daysSinceAnniversary / 365));
+    t.personal.post();
 }
 
-AnniversaryUpdates::Result AnniversaryUpdates::performProbation(const AccrualPlan& plan, const QString& badge)
+AnniversaryUpdates::Result AnniversaryUpdates::performProbation(const AccrualPlan& plan, Target& t)
 {
     Result result;
-    if (!ui_.confirmYesNo(QStringLiteral("Perform Probation Update for ") + badge + QStringLiteral("?")))
+    if (!ui_.confirmYesNo(QStringLiteral("Perform Probation Update for ") + t.badge + QStringLiteral("?")))
         return result;
     try {
         BusyScope busy(ui_);
@@ -216,34 +267,34 @@ AnniversaryUpdates::Result AnniversaryUpdates::performProbation(const AccrualPla
         const QString excuse = QStringLiteral("Probation End Update");
         const ProbationGrant grant = probationGrant(plan.config, plan.daysSinceAnniversary);
 
-        const Balances previous = latestBalances(ledger_, badge);
+        const Balances previous = latest(t);
         const Balances afterVac =
             deriveLedgerRow(LedgerOperation::NewIncident, previous, grant.vacHours, leavecodes::VacAvail).balances;
-        appendLedgerRow(ledger_, {badge, grant.vacHours, leavecodes::VacAvail, today, excuse, afterVac});
+        append(t, {t.badge, grant.vacHours, leavecodes::VacAvail, today, excuse, afterVac});
         ++result.rowsAppended;
 
         const Balances afterSick =
-            deriveLedgerRow(LedgerOperation::NewIncident, afterVac, grant.sickHours, leavecodes::SickAvail).balances;
-        appendLedgerRow(ledger_, {badge, grant.sickHours, leavecodes::SickAvail, today, excuse, afterSick});
+            deriveLedgerRow(LedgerOperation::NewIncident, latest(t), grant.sickHours, leavecodes::SickAvail).balances;
+        append(t, {t.badge, grant.sickHours, leavecodes::SickAvail, today, excuse, afterSick});
         ++result.rowsAppended;
 
-        stampPersonalData(plan.daysSinceAnniversary);
+        stampPersonalData(t, plan.daysSinceAnniversary);
     } catch (const BadInput& bad) {
         ui_.error(bad.message());
         result.error = true;
     } catch (const EngineError&) {
-        dropPendingChange(ledger_);
-        dropPendingChange(personal_);
+        dropPendingChange(t.ledger);
+        dropPendingChange(t.personal);
         throw;
     }
     return result;
 }
 
-AnniversaryUpdates::Result AnniversaryUpdates::performPeriodic(const AccrualPlan& plan, const QString& badge)
+AnniversaryUpdates::Result AnniversaryUpdates::performPeriodic(const AccrualPlan& plan, Target& t)
 {
     Result result;
     const UpdatePeriod& period = *plan.period;
-    if (!ui_.confirmYesNo(QStringLiteral("Perform ") + period.updateText + QStringLiteral(" for ") + badge +
+    if (!ui_.confirmYesNo(QStringLiteral("Perform ") + period.updateText + QStringLiteral(" for ") + t.badge +
                           QStringLiteral("?")))
         return result;
 
@@ -254,22 +305,21 @@ AnniversaryUpdates::Result AnniversaryUpdates::performPeriodic(const AccrualPlan
     const bool vacAccumulates = accumulationFlag(plan.config.vAcc).value_or(false);
     const bool sickAccumulates = accumulationFlag(plan.config.sAcc).value_or(false);
     try {
-        Balances previous = latestBalances(ledger_, badge);
+        Balances previous = latest(t);
         const LeaveGrant vac =
             periodicGrant(plan.config.vac, period.perYear, previous.vacAvail, vacAccumulates, plan.config.vAccTo);
         bool post = true;
         if (vac.overLimit)
             post = ui_.confirmYesNo(QStringLiteral("Vac. Limit reached - Employee will lose ") +
-                                    formatGeneral(vac.hoursLost) +
-                                    QStringLiteral(" hours vacation! Update anyway?"));
+                                    formatGeneral(vac.hoursLost) + QStringLiteral(" hours vacation! Update anyway?"));
         if (post) {
             Balances b = previous;
             b.vacAvail = vac.newAvail;
-            appendLedgerRow(ledger_, {badge, vac.hours, leavecodes::VacAvail, today, period.updateText, b});
+            append(t, {t.badge, vac.hours, leavecodes::VacAvail, today, period.updateText, b});
             ++result.rowsAppended;
         }
 
-        previous = latestBalances(ledger_, badge);
+        previous = latest(t);
         const LeaveGrant sick =
             periodicGrant(plan.config.sic, period.perYear, previous.sickAvail, sickAccumulates, plan.config.sAccTo);
         post = true;
@@ -280,17 +330,17 @@ AnniversaryUpdates::Result AnniversaryUpdates::performPeriodic(const AccrualPlan
         if (post) {
             Balances b = previous;
             b.sickAvail = sick.newAvail;
-            appendLedgerRow(ledger_, {badge, sick.hours, leavecodes::SickAvail, today, period.updateText, b});
+            append(t, {t.badge, sick.hours, leavecodes::SickAvail, today, period.updateText, b});
             ++result.rowsAppended;
             // Only a posted sick row marks the update as done; otherwise it stays due.
-            stampPersonalData(plan.daysSinceAnniversary);
+            stampPersonalData(t, plan.daysSinceAnniversary);
         }
     } catch (const BadInput& bad) {
         ui_.error(bad.message());
         result.error = true;
     } catch (const EngineError&) {
-        dropPendingChange(ledger_);
-        dropPendingChange(personal_);
+        dropPendingChange(t.ledger);
+        dropPendingChange(t.personal);
         ui_.progress(WindowTitle);
         throw;
     }

@@ -6,6 +6,7 @@
 
 #include "data/dataset.h"
 #include "leave/accrual.h"
+#include "leave/ledger.h"
 #include "leave/status_configuration.h"
 #include "shell/interaction.h"
 
@@ -61,12 +62,25 @@ public:
     RunResult evaluateAll(Mode mode);
 
 private:
-    Result evaluateOne(Mode mode);  // lets engine errors through
+    // Where one employee's rows are: the selected employee's linked views, or, in a run over
+    // all employees, whole-table views read once with each employee's rows looked up.
+    struct Target {
+        QString badge;
+        Dataset& personal;
+        int personalRow;  // -1: no Personal Data row
+        Dataset& ledger;
+        int latestRow;    // -1: no ledger rows
+    };
+
+    Result evaluateOne(Mode mode, Target& target);  // lets engine errors through
     QString badge() const;
-    AccrualEmployee readEmployee() const;
-    Result performProbation(const AccrualPlan& plan, const QString& badge);
-    Result performPeriodic(const AccrualPlan& plan, const QString& badge);
-    void stampPersonalData(int daysSinceAnniversary);
+    Target selectedTarget();
+    AccrualEmployee readEmployee(const Target& target) const;
+    Balances latest(const Target& target) const;
+    void append(Target& target, const LedgerEntry& entry);
+    Result performProbation(const AccrualPlan& plan, Target& target);
+    Result performPeriodic(const AccrualPlan& plan, Target& target);
+    void stampPersonalData(Target& target, int daysSinceAnniversary);
     void updateSickUpdateLabel();
 
     Interaction& ui_;
