@@ -2,9 +2,9 @@
 
 #include "data/number_format.h"
 #include "data/schema.h"
+#include "leave/employee_views.h"
 #include "leave/leave_text.h"
 
-#include <QHash>
 #include <optional>
 
 namespace quorva {
@@ -28,12 +28,6 @@ bool isErrorOutcome(AccrualOutcome outcome)
     }
 }
 
-void openWhole(Dataset& ds, const Database& db, const QString& table)
-{
-    ds.setDatabase(db);
-    ds.setQuery(QueryDef{table, {}, {}, true});
-    ds.open();
-}
 }  // namespace
 
 AnniversaryUpdates::AnniversaryUpdates(const Database& db, Interaction& ui) : ui_(ui), configuration_(db)
@@ -199,33 +193,20 @@ AnniversaryUpdates::RunResult AnniversaryUpdates::evaluateAll(Mode mode)
         dropPendingChange(personal_);
         dropPendingChange(ledger_);
 
-        // Every employee's rows are found in one pass over each whole table instead of one
-        // query per employee: Personal Data by the first row of each badge, the ledger by the
-        // latest. Appended rows go to the end of the ledger as through the linked view.
-        Dataset allPersonal, allLedger;
-        openWhole(allPersonal, employees_.database(), tables::PersonalData);
-        openWhole(allLedger, employees_.database(), tables::Incidents);
-        QHash<QString, int> personalRow, latestRow;
-        const int personalBadge = allPersonal.fieldIndex(BadgeColumn);
-        for (int row = allPersonal.rowCount() - 1; row >= 0; --row)  // backwards: the first row wins
-            personalRow.insert(allPersonal.valueAt(row, personalBadge).toString(), row);
-        const int ledgerBadge = allLedger.fieldIndex(BadgeColumn);
-        for (int row = 0; row < allLedger.rowCount(); ++row)
-            latestRow.insert(allLedger.valueAt(row, ledgerBadge).toString(), row);
-
+        EmployeeRows rows(employees_.database());
         // One transaction per table for the whole run: thousands of employees are written
         // without a commit each.
-        WalkTransaction ledgerWalk(allLedger.tableFile());
-        WalkTransaction personalWalk(allPersonal.tableFile());
+        WalkTransaction ledgerWalk(rows.ledger.tableFile());
+        WalkTransaction personalWalk(rows.personal.tableFile());
         const int indexBadge = employees_.fieldIndex(BadgeColumn);
         for (int row = 0; row < employees_.rowCount(); ++row) {
             const QString badge = employees_.valueAt(row, indexBadge).toString();
             ui_.progress(QStringLiteral("Employee ") + badge);
             display_ = Display();
-            Target target{badge, allPersonal, personalRow.value(badge, -1), allLedger, latestRow.value(badge, -1)};
+            Target target{badge, rows.personal, rows.personalRow(badge), rows.ledger, rows.latestRow(badge)};
             const Result r = evaluateOne(mode, target);
-            if (target.latestRow >= 0)
-                latestRow.insert(badge, target.latestRow);
+            if (r.rowsAppended > 0)
+                rows.setLatestRow(badge, target.latestRow);
             ++run.employees;
             run.rowsAppended += r.rowsAppended;
             if (r.error)

@@ -40,4 +40,20 @@ bool EmployeeViews::locate(const QString& badge)
     return false;
 }
 
+EmployeeRows::EmployeeRows(const Database& db)
+{
+    const QString badge = QStringLiteral("Badge/ID#");
+    for (auto [view, table] : {std::pair{&personal, tables::PersonalData}, std::pair{&ledger, tables::Incidents}}) {
+        view->setDatabase(db);
+        view->setQuery(QueryDef{table, {}, {}, true});
+        view->open();
+    }
+    const int personalBadge = personal.fieldIndex(badge);
+    for (int row = personal.rowCount() - 1; row >= 0; --row)  // backwards: the first row wins
+        personalRow_.insert(personal.valueAt(row, personalBadge).toString(), row);
+    const int ledgerBadge = ledger.fieldIndex(badge);
+    for (int row = 0; row < ledger.rowCount(); ++row)
+        latestRow_.insert(ledger.valueAt(row, ledgerBadge).toString(), row);
+}
+
 }  // namespace quorva

@@ -32,31 +32,25 @@ QString numberCell(const QVariant& value)
 
 }  // namespace
 
-LatestRecords collectLatestRecords(Dataset& index, Dataset& incidents, const QString& department,
-                                   const DateFormat& dateFormat)
+LatestRecords collectLatestRecords(const Dataset& index, const QString& department, const DateFormat& dateFormat)
 {
     LatestRecords out;
+    EmployeeRows rows(index.database());
     const LatestRow& titles = latestRecordsTitles();
     std::array<int, 10> columns{};
     for (size_t c = 0; c < titles.size(); ++c)
-        columns[c] = incidents.fieldIndex(titles[c]);
+        columns[c] = rows.ledger.fieldIndex(titles[c]);
 
-    {
-        ControlsSuspended quiet(incidents);
-        index.checkBrowseMode();
-        out.rows.reserve(size_t(index.rowCount()));
-        for (int row = 0; row < index.rowCount(); ++row) {
-            index.moveTo(row);
-            LatestRow cells;
-            const int latest = incidents.rowCount() - 1;  // -1 for an employee without rows
-            for (size_t c = 0; c < cells.size(); ++c) {
-                const QVariant value = latest >= 0 ? incidents.valueAt(latest, columns[c]) : QVariant();
-                cells[c] = isNumberColumn(int(c)) ? numberCell(value) : leavetext::valueText(value, dateFormat);
-            }
-            out.rows.push_back(cells);
+    const int badgeColumn = index.fieldIndex(ledgercol::Badge);
+    out.rows.reserve(size_t(index.rowCount()));
+    for (int row = 0; row < index.rowCount(); ++row) {
+        const int latest = rows.latestRow(index.valueAt(row, badgeColumn).toString());  // -1: no rows
+        LatestRow cells;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            const QVariant value = latest >= 0 ? rows.ledger.valueAt(latest, columns[c]) : QVariant();
+            cells[c] = isNumberColumn(int(c)) ? numberCell(value) : leavetext::valueText(value, dateFormat);
         }
-        if (incidents.rowCount() > 0)
-            incidents.last();
+        out.rows.push_back(cells);
     }
     out.title = isAllDepartments(department)
                     ? QStringLiteral("Latest Information for All Employees")

@@ -21,12 +21,11 @@ struct LatestRecords {
 // The ten column titles of the grid: "Badge/ID#" ... "Excuse".
 const LatestRow& latestRecordsTitles();
 
-// Walks `index` (the listed employees) and reads from `incidents`, linked to it, each
-// employee's latest row. `department` is the department setting as it stands. Numbers are
-// written fixed with two decimals after rounding to four significant digits; a value typed
-// by hand that is no number is shown as typed.
-LatestRecords collectLatestRecords(Dataset& index, Dataset& incidents, const QString& department,
-                                   const DateFormat& dateFormat);
+// Walks `index` (the listed employees) and reads each employee's latest ledger row.
+// `department` is the department setting as it stands. Numbers are written fixed with two
+// decimals after rounding to four significant digits; a value typed by hand that is no
+// number is shown as typed.
+LatestRecords collectLatestRecords(const Dataset& index, const QString& department, const DateFormat& dateFormat);
 
 // The lines of the text file, without line ends.
 QStringList latestRecordsFileLines(const LatestRecords& records, const QString& department, const QDate& today,

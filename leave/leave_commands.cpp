@@ -102,7 +102,7 @@ int runMassUpdateCommand(const Database& db, const QString& department, const QS
     }
     return guarded(ui, [&] {
         EmployeeViews views(db, department);
-        const MassUpdateResult result = performMassUpdate(views.index, views.personal, views.incidents, request, ui);
+        const MassUpdateResult result = performMassUpdate(views.index, views.incidents, request, ui);
         return result.outcome == MassUpdateOutcome::Done || result.outcome == MassUpdateOutcome::Declined ? Ok
                                                                                                           : Failed;
     });
@@ -136,8 +136,7 @@ int runLatestCommand(const Database& db, const QString& department, const QStrin
     return guarded(ui, [&] {
         EmployeeViews views(db, department);
         ui.progress(QStringLiteral("Searching Records..."));
-        const LatestRecords records =
-            collectLatestRecords(views.index, views.incidents, department, ui.shortDateFormat());
+        const LatestRecords records = collectLatestRecords(views.index, department, ui.shortDateFormat());
         ui.progress(records.title);
         return saveLatestRecords(outPath, records, department, ui) ? Ok : Failed;
     });

@@ -3,6 +3,7 @@
 #include "data/number_format.h"
 #include "data/schema.h"
 #include "leave/leave_text.h"
+#include "leave/employee_views.h"
 #include "leave/ledger.h"
 #include "leave/ledger_rules.h"
 
@@ -68,8 +69,8 @@ std::optional<double> readBox(const QString& label, const QString& text, Interac
 
 }  // namespace
 
-MassUpdateResult performMassUpdate(Dataset& index, Dataset& personal, Dataset& incidents,
-                                   const MassUpdateRequest& request, Interaction& ui)
+MassUpdateResult performMassUpdate(Dataset& index, Dataset& incidents, const MassUpdateRequest& request,
+                                   Interaction& ui)
 {
     MassUpdateResult result;
 
@@ -120,31 +121,33 @@ MassUpdateResult performMassUpdate(Dataset& index, Dataset& personal, Dataset& i
         BusyScope busy(ui);
         ui.progress(QStringLiteral("Searching..."));
         index.checkBrowseMode();
+        dropPendingChange(incidents);
+        EmployeeRows rows(index.database());
+        const int statusColumn = rows.personal.fieldIndex(QStringLiteral("Status"));
 
         // Who qualifies, with every value the update reads checked before anything is written.
-        std::vector<int> qualifying;
+        std::vector<QString> qualifying;
         try {
             for (int row = 0; row < index.rowCount(); ++row) {
-                index.moveTo(row);
                 const QString badge = index.valueAt(row, badgeColumn).toString();
-                const QString where = QStringLiteral("Personal Data of ") + badge;
-                const bool hasPersonal = !personal.isEmpty();
+                const int personalRow = rows.personalRow(badge);
                 if (request.specifyRange) {
-                    const double years =
-                        hasPersonal ? storedNumberAt(personal, 0, QStringLiteral("Years On Job"), where) : 0.0;
+                    const QString where = QStringLiteral("Personal Data of ") + badge;
+                    const double years = personalRow >= 0
+                                             ? storedNumberAt(rows.personal, personalRow, QStringLiteral("Years On Job"), where)
+                                             : 0.0;
                     if (years < from || years > to)
                         continue;
                 }
                 if (!allTypes) {
                     const QString status =
-                        hasPersonal ? personal.valueAt(0, personal.fieldIndex(QStringLiteral("Status"))).toString()
-                                    : QString();
+                        personalRow >= 0 ? rows.personal.valueAt(personalRow, statusColumn).toString() : QString();
                     if (status != request.status)
                         continue;
                 }
-                if (!incidents.isEmpty())
-                    balancesAt(incidents, incidents.rowCount() - 1, latestRecordName(badge));
-                qualifying.push_back(row);
+                if (rows.latestRow(badge) >= 0)
+                    balancesAt(rows.ledger, rows.latestRow(badge), latestRecordName(badge));
+                qualifying.push_back(badge);
             }
         } catch (const BadInput& bad) {
             ui.error(bad.message());
@@ -152,18 +155,23 @@ MassUpdateResult performMassUpdate(Dataset& index, Dataset& personal, Dataset& i
             return result;
         }
 
-        WalkTransaction walk(incidents.tableFile());
-        const QDate today = ui.today();
-        for (int row : qualifying) {
-            index.moveTo(row);
-            const QString badge = index.valueAt(row, badgeColumn).toString();
-            ui.progress(QStringLiteral("Updating Employee ") + badge);
-            const Balances previous = latestBalances(incidents, badge);
-            const DerivedRow derived = deriveLedgerRow(LedgerOperation::MassUpdate, previous, *hours, code);
-            appendLedgerRow(incidents, {badge, *hours, code, today, QStringLiteral("Mass Update ") + code,
-                                        derived.balances});
-            ++result.updated;
+        {
+            WalkTransaction walk(rows.ledger.tableFile());
+            const QDate today = ui.today();
+            for (const QString& badge : qualifying) {
+                ui.progress(QStringLiteral("Updating Employee ") + badge);
+                const int latest = rows.latestRow(badge);
+                const Balances previous =
+                    latest >= 0 ? balancesAt(rows.ledger, latest, latestRecordName(badge)) : Balances{};
+                const DerivedRow derived = deriveLedgerRow(LedgerOperation::MassUpdate, previous, *hours, code);
+                appendLedgerRow(rows.ledger, {badge, *hours, code, today, QStringLiteral("Mass Update ") + code,
+                                              derived.balances});
+                rows.setLatestRow(badge, rows.ledger.currentRow());
+                ++result.updated;
+            }
         }
+        if (incidents.isActive())
+            incidents.refresh();
         ui.progress(QStringLiteral("Done!"));
         result.outcome = MassUpdateOutcome::Done;
     } catch (const BadInput& bad) {

@@ -43,10 +43,10 @@ struct MassUpdateResult {
     int updated = 0;  // rows appended
 };
 
-// Walks `index` (the listed employees, already limited to the department shown) with
-// `personal` and `incidents` linked to it, and appends one row to the ledger of each employee
-// that qualifies. Status lines go to the interaction's progress.
-MassUpdateResult performMassUpdate(Dataset& index, Dataset& personal, Dataset& incidents,
-                                   const MassUpdateRequest& request, Interaction& ui);
+// Walks `index` (the listed employees, already limited to the department shown) and appends
+// one row to the ledger of each employee that qualifies; `incidents`, the ledger view linked
+// to the index, is re-read afterwards. Status lines go to the interaction's progress.
+MassUpdateResult performMassUpdate(Dataset& index, Dataset& incidents, const MassUpdateRequest& request,
+                                   Interaction& ui);
 
 }  // namespace quorva

@@ -57,7 +57,7 @@ TEST_F(EmployeeWalkTest, MassUpdateOfADepartmentAndARange)
     request.toText = QStringLiteral("5");
     request.hoursText = QStringLiteral("8");
     ui.answerYes(1);
-    const MassUpdateResult result = performMassUpdate(views.index, views.personal, views.incidents, request, ui);
+    const MassUpdateResult result = performMassUpdate(views.index, views.incidents, request, ui);
     EXPECT_EQ(result.outcome, MassUpdateOutcome::Done);
     EXPECT_EQ(ui.log, QStringList{"confirm: Perform Mass Update for Vac. Taken category, on H1 Status Type(s), for "
                                   "Selected Employment Length Range of 2 to 5 years? -> Yes"});
@@ -102,7 +102,7 @@ TEST_F(EmployeeWalkTest, MassUpdateRefusalsChangeNothing)
         request.fromText = QString::fromLatin1(c.from);
         request.toText = QString::fromLatin1(c.to);
         request.hoursText = QString::fromLatin1(c.hours);
-        const MassUpdateResult result = performMassUpdate(views.index, views.personal, views.incidents, request, ui);
+        const MassUpdateResult result = performMassUpdate(views.index, views.incidents, request, ui);
         EXPECT_EQ(result.updated, 0);
         EXPECT_EQ(ui.log, QStringList{QString::fromLatin1(c.message)});
     }
@@ -115,7 +115,7 @@ TEST_F(EmployeeWalkTest, MassUpdateRefusalsChangeNothing)
     MassUpdateRequest request;
     request.status = QStringLiteral("All");
     request.hoursText = QStringLiteral("-2.5");
-    EXPECT_EQ(performMassUpdate(views.index, views.personal, views.incidents, request, ui).outcome,
+    EXPECT_EQ(performMassUpdate(views.index, views.incidents, request, ui).outcome,
               MassUpdateOutcome::BadInput);
     EXPECT_EQ(ui.log.last(), QStringLiteral("error: Latest incident record of B3: Vac Taken \"n/a\" is not a valid number!"));
     EXPECT_EQ(snapshot(), withBadValue);
@@ -211,7 +211,7 @@ TEST_F(EmployeeWalkTest, LatestRecordsTextFile)
     EXPECT_EQ(lines[3].size(), 103);
 
     EmployeeViews all(db);
-    const LatestRecords records = collectLatestRecords(all.index, all.incidents, QStringLiteral("ALL"), ui.format);
+    const LatestRecords records = collectLatestRecords(all.index, QStringLiteral("ALL"), ui.format);
     EXPECT_EQ(records.title, QStringLiteral("Latest Information for All Employees"));
     EXPECT_EQ(records.rows.size(), 8u);
     EXPECT_EQ(records.rows[1][0], QStringLiteral("A5"));
