@@ -1,6 +1,9 @@
 #include "leave/record_clearing.h"
 
+#include "data/schema.h"
 #include "leave/ledger.h"
+
+#include <QSet>
 
 namespace quorva {
 
@@ -34,6 +37,34 @@ int deleteAllButLatest(Dataset& incidents)
         incidents.last();
         incidents.prior();
         incidents.deleteRow();
+        ++deleted;
+    }
+    return deleted;
+}
+
+// Clears the ledgers of many employees in one pass over the whole table, from its last row
+// to its first: a deletion never moves a row still to be visited, and the first row met of
+// each employee is the latest.
+int clearListed(const Database& db, const QSet<QString>& listed, bool keepLatest)
+{
+    Dataset all;
+    all.setDatabase(db);
+    all.setQuery(QueryDef{tables::Incidents, {}, {}, true});
+    all.open();
+    WalkTransaction walk(all.tableFile());
+    const int badgeColumn = all.fieldIndex(ledgercol::Badge);
+    QSet<QString> latestKept;
+    int deleted = 0;
+    for (int row = all.rowCount() - 1; row >= 0; --row) {
+        const QString badge = all.valueAt(row, badgeColumn).toString();
+        if (!listed.contains(badge))
+            continue;
+        if (keepLatest && !latestKept.contains(badge)) {
+            latestKept.insert(badge);
+            continue;
+        }
+        all.moveTo(row);
+        all.deleteRow();
         ++deleted;
     }
     return deleted;
@@ -79,10 +110,14 @@ ClearResult clearRecords(Dataset& index, Dataset& incidents, ClearOption option,
         if (everyone) {
             ui.progress(QStringLiteral("Clearing Records, Please Wait..."));
             index.checkBrowseMode();
+            QSet<QString> listed;
             for (int row = 0; row < index.rowCount(); ++row) {
-                index.moveTo(row);
-                clearOne(index.valueAt(row, badgeColumn).toString());
+                const QString badge = index.valueAt(row, badgeColumn).toString();
+                ui.progress(QStringLiteral("Clearing Records for ") + badge);
+                listed.insert(badge);
             }
+            result.deleted = clearListed(index.database(), listed, keepLatest);
+            incidents.refresh();
         } else {
             clearOne(selected);
         }
