@@ -97,6 +97,7 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path)
         file->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         file->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         file->reloadColumns();
+        file->ensureEmployeeIndex();
     } catch (const EngineError& e) {
         const QString msg = e.message();
         if (msg.contains(QLatin1String("not a database")) || msg.contains(QLatin1String("malformed")))
@@ -137,6 +138,18 @@ int TableFile::columnIndex(const QString& name) const
         if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
+}
+
+void TableFile::ensureEmployeeIndex()
+{
+    // Every view of one employee's rows selects by Badge/ID#: an index makes that a lookup
+    // instead of a scan of the whole table. Rows keep their stored order all the same.
+    if (columnIndex(QStringLiteral("Badge/ID#")) < 0)
+        return;
+    const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Badge/ID#\")")
+                            .arg(quoteIdentifier(table_ + QStringLiteral("_badge")), quoteIdentifier(table_));
+    // A table on read-only media is used without it.
+    sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
 }
 
 void TableFile::reloadColumns()
@@ -243,8 +256,7 @@ Statement::~Statement()
     if (stmt_ && owned_) {
         sqlite3_finalize(stmt_);
     } else if (stmt_) {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
+        sqlite3_reset(stmt_);  // ends the read; the bindings are cleared on the next use
     }
 }
 

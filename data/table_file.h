@@ -44,6 +44,8 @@ public:
     const std::vector<ColumnDef>& columns() const { return columns_; }
     int columnIndex(const QString& name) const;  // -1 when absent, any letter case
     void reloadColumns();
+    // The lookup index on Badge/ID# of the employee tables (created when missing).
+    void ensureEmployeeIndex();
 
     // Statements on this file. The statement is cached and reset on each call; while the
     // cached one is still being stepped, a fresh one is made.

@@ -4,6 +4,7 @@
 
 #include "app/cli/cli_context.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,5 +23,6 @@ std::vector<std::unique_ptr<Command>> allCommands();
 
 // The commands of each subsystem.
 void addDataCommands(std::vector<std::unique_ptr<Command>>& out);
+void addTimeProcessingCommands(std::vector<std::unique_ptr<Command>>& out);
 
 }  // namespace quorva::cli

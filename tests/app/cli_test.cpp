@@ -22,7 +22,7 @@ protected:
     CliRun cli(QStringList args)
     {
         QProcess p;
-        p.setProgram(qEnvironmentVariable("QUORVA_TEST_BIN") + QStringLiteral("/quorva-cli"));
+        p.setProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"));
         args = QStringList{"--home", home.path(), "--config-dir", home.file("config"), "--date-format", "M/d/yyyy",
                            "--today", "2026-12-12"} +
                args;
@@ -93,4 +93,30 @@ TEST_F(CliTest, SampleMakesACheckedDatasetAndItsDepartmentList)
     EXPECT_TRUE(QFile::exists(home.file("DEPTS.CFG")));
     EXPECT_EQ(cli({"sample", dir}).status, 1);  // never over an existing dataset
     EXPECT_EQ(cli({"sample", home.file("x"), "--employees", "many"}).status, 2);
+}
+
+TEST_F(CliTest, TimeProcessingCommandsRunOnASample)
+{
+    const QString dir = home.file("sample");
+    ASSERT_EQ(cli({"sample", dir, "--employees", "6", "--days", "10"}).status, 0);
+    const QString out = home.file("calc.txt");
+    CliRun r = cli({"--data", dir, "--yes", "calc-all", "--start", "12/1/2026", "--end", "12/12/2026", "--out", out});
+    EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString();
+    EXPECT_EQ(r.out.value(0), "confirm: Start Calculate All function? -> Yes");
+    QFile report(out);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readLine().startsWith("Quorva Timeclock Punch Calculation Results"));
+
+    // Without --yes the question is answered No and nothing is written.
+    r = cli({"--data", dir, "calc-all", "--start", "12/1/2026", "--end", "12/12/2026", "--out", home.file("no.txt")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(QFile::exists(home.file("no.txt")));
+
+    // A typed date passes the date entry check first.
+    r = cli({"--data", dir, "--yes", "calc-all", "--start", "13/1/2026", "--end", "12/12/2026", "--out", out});
+    EXPECT_EQ(r.out.value(0), "error: Incorrect Month Entry! Month value must be 1 to 12.");
+    EXPECT_EQ(cli({"--data", dir, "advance", "--start", "12/1/2026", "--end", "12/2/2026", "--days", "Funday",
+                   "--sets", "12", "--all"})
+                  .status,
+              2);
 }

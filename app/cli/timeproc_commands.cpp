@@ -1,0 +1,198 @@
+// evaluate, calc-one, calc-all, import, notify, comment, advance and statistics: the time
+// processing engine from the command line.
+
+#include "app/cli/command.h"
+#include "timeproc/commands.h"
+
+namespace quorva::cli {
+
+namespace {
+
+namespace cmd = timeproc::command;
+
+// A typed date option through the date entry check: an invalid date when it failed, which
+// the command answers with its own message.
+QDate dateOption(CliContext& ctx, ArgReader& args, const QString& name)
+{
+    return ctx.date(args.required(name)).value_or(QDate());
+}
+
+int punchNumber(ArgReader& args)
+{
+    const int n = args.integer(QStringLiteral("--punch"), 0);
+    if (n < 1)
+        throw UsageError{QStringLiteral("--punch takes the punch row's number, 1 or more")};
+    return n;
+}
+
+std::optional<QString> departmentOf(CliContext& ctx)
+{
+    const QString d = ctx.department();
+    return d.isEmpty() ? std::nullopt : std::optional<QString>(d);
+}
+
+// A command given as a name, usage and a function of the context and arguments.
+class Simple : public Command {
+public:
+    using Fn = std::function<int(CliContext&, ArgReader&)>;
+    Simple(const char* name, const char* usage, Fn fn)
+        : name_(QString::fromLatin1(name)), usage_(QString::fromLatin1(usage)), fn_(std::move(fn))
+    {
+    }
+    QString name() const override { return name_; }
+    QString usage() const override { return usage_; }
+    int run(CliContext& ctx, ArgReader& args) override { return fn_(ctx, args); }
+
+private:
+    QString name_, usage_;
+    Fn fn_;
+};
+
+int evaluate(CliContext& ctx, ArgReader& args)
+{
+    const QString badge = args.positional(QStringLiteral("BADGE"));
+    args.finish();
+    return cmd::evaluate(ctx.database(), badge, ctx.ui());
+}
+
+int calcOne(CliContext& ctx, ArgReader& args)
+{
+    const bool floating = args.flag(QStringLiteral("--floating"));
+    const bool round15 = args.flag(QStringLiteral("--round15"));
+    const auto fromText = args.option(QStringLiteral("--from"));
+    const auto toText = args.option(QStringLiteral("--to"));
+    const QString out = args.required(QStringLiteral("--out"));
+    const QString badge = args.positional(QStringLiteral("BADGE"));
+    args.finish();
+    if (fromText.has_value() != toText.has_value())
+        throw UsageError{QStringLiteral("--from and --to go together")};
+    std::optional<QDate> from, to;
+    if (fromText) {
+        from = ctx.date(*fromText).value_or(QDate());
+        to = ctx.date(*toText).value_or(QDate());
+    }
+    return cmd::calcOne(ctx.database(), badge, from, to, floating, round15, out, ctx.ui());
+}
+
+int calcAll(CliContext& ctx, ArgReader& args)
+{
+    const bool floating = args.flag(QStringLiteral("--floating"));
+    const bool round15 = args.flag(QStringLiteral("--round15"));
+    const auto department = args.option(QStringLiteral("--department"));
+    const QString out = args.required(QStringLiteral("--out"));
+    const QDate start = dateOption(ctx, args, QStringLiteral("--start"));
+    const QDate end = dateOption(ctx, args, QStringLiteral("--end"));
+    args.finish();
+    std::optional<QString> dept = department ? std::optional<QString>(*department) : departmentOf(ctx);
+    if (dept && dept->compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
+        dept.reset();
+    return cmd::calcAll(ctx.database(), start, end, dept, floating, round15, out, ctx.ui());
+}
+
+template <int (*Fn)(const Database&, const QString&, int, Interaction&)>
+int onPunch(CliContext& ctx, ArgReader& args)
+{
+    const int n = punchNumber(args);
+    const QString badge = args.positional(QStringLiteral("BADGE"));
+    args.finish();
+    return Fn(ctx.database(), badge, n, ctx.ui());
+}
+
+// "Mon,Tue,..." as the weekday check boxes, Sunday first.
+std::array<bool, 7> weekdays(const QString& text)
+{
+    static const QStringList names = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
+    std::array<bool, 7> days{};
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype i = names.indexOf(part.trimmed().left(3).toLower());
+        if (i < 0)
+            throw UsageError{QStringLiteral("--days takes weekday names like Mon,Tue,Wed, not ") + part};
+        days[size_t(i)] = true;
+    }
+    return days;
+}
+
+// "12,34,56,78" as the punch code sets: in and out, break 1, lunch, break 2.
+std::array<bool, 4> codeSets(const QString& text)
+{
+    static const QStringList names = {"12", "34", "56", "78"};
+    std::array<bool, 4> sets{};
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype i = names.indexOf(part.trimmed());
+        if (i < 0)
+            throw UsageError{QStringLiteral("--sets takes code pairs among 12,34,56,78, not ") + part};
+        sets[size_t(i)] = true;
+    }
+    return sets;
+}
+
+int advance(CliContext& ctx, ArgReader& args)
+{
+    timeproc::AdvanceOptions o;
+    const bool all = args.flag(QStringLiteral("--all"));
+    o.days = weekdays(args.required(QStringLiteral("--days")));
+    o.sets = codeSets(args.required(QStringLiteral("--sets")));
+    o.start = dateOption(ctx, args, QStringLiteral("--start"));
+    o.end = dateOption(ctx, args, QStringLiteral("--end"));
+    const auto badge = args.optionalPositional();
+    args.finish();
+    if (all == badge.has_value())
+        throw UsageError{QStringLiteral("give either BADGE or --all")};
+    o.programDirectory = ctx.paths().home;
+    if (badge) {
+        o.scope = timeproc::EmployeeScope::SelectedEmployee;
+        o.badge = *badge;
+    } else if (const auto dept = departmentOf(ctx)) {
+        o.scope = timeproc::EmployeeScope::Department;
+        o.department = dept;
+    } else {
+        o.scope = timeproc::EmployeeScope::AllEmployees;
+    }
+    return cmd::advance(ctx.database(), o, ctx.ui());
+}
+
+int statistics(CliContext& ctx, ArgReader& args)
+{
+    timeproc::StatisticsOptions o;
+    const bool all = args.flag(QStringLiteral("--all"));
+    o.mode = args.flag(QStringLiteral("--floating")) ? timeproc::ScheduleMode::Floating : timeproc::ScheduleMode::Set;
+    o.rounding = args.flag(QStringLiteral("--round15")) ? timeproc::Rounding::QuarterHour : timeproc::Rounding::None;
+    o.fileName = args.required(QStringLiteral("--out"));
+    o.saveToFile = true;
+    o.start = dateOption(ctx, args, QStringLiteral("--start"));
+    o.end = dateOption(ctx, args, QStringLiteral("--end"));
+    const auto badge = args.optionalPositional();
+    args.finish();
+    if (all == badge.has_value())
+        throw UsageError{QStringLiteral("give either BADGE or --all")};
+    if (badge) {
+        o.scope = timeproc::StatisticsScope::SelectedEmployee;
+        o.badge = *badge;
+    } else if (const auto dept = departmentOf(ctx)) {
+        o.scope = timeproc::StatisticsScope::Department;
+        o.department = dept;
+    } else {
+        o.scope = timeproc::StatisticsScope::AllEmployees;
+    }
+    return cmd::statistics(ctx.database(), o, ctx.ui());
+}
+
+}  // namespace
+
+void addTimeProcessingCommands(std::vector<std::unique_ptr<Command>>& out)
+{
+    out.push_back(std::make_unique<Simple>("evaluate", "BADGE", evaluate));
+    out.push_back(std::make_unique<Simple>(
+        "calc-one", "BADGE [--from DATE --to DATE] [--floating] [--round15] --out FILE", calcOne));
+    out.push_back(std::make_unique<Simple>(
+        "calc-all", "--start DATE --end DATE [--floating] [--round15] [--department NAME] --out FILE", calcAll));
+    out.push_back(std::make_unique<Simple>("import", "BADGE --punch N", onPunch<cmd::importPunch>));
+    out.push_back(std::make_unique<Simple>("notify", "BADGE --punch N", onPunch<cmd::notifyPunch>));
+    out.push_back(std::make_unique<Simple>("comment", "BADGE --punch N", onPunch<cmd::commentPunch>));
+    out.push_back(std::make_unique<Simple>(
+        "advance", "--start DATE --end DATE --days Mon,Tue,... --sets 12,34,56,78 (BADGE or --all)", advance));
+    out.push_back(std::make_unique<Simple>(
+        "statistics", "--start DATE --end DATE (BADGE or --all) [--floating] [--round15] --out FILE", statistics));
+}
+
+}  // namespace quorva::cli

@@ -1,0 +1,38 @@
+#pragma once
+// Calculate All: for every employee of the index or of one department, evaluate all punches
+// and calculate the hours of a date range, collecting every day row in one grid.
+
+#include "timeproc/hours_calculation.h"
+#include "timeproc/time_reports.h"
+
+#include <QDate>
+#include <optional>
+
+namespace quorva {
+class Database;
+class Interaction;
+}
+
+namespace quorva::timeproc {
+
+struct CalcAllOptions {
+    QDate start;                          // an invalid date failed the date entry check
+    QDate end;
+    std::optional<QString> department;    // nullopt: all departments
+    ScheduleMode mode = ScheduleMode::Set;
+    Rounding rounding = Rounding::None;   // the set schedule always runs unrounded
+};
+
+struct CalcAllResult {
+    CalcGrid grid{true};
+    CalcAllReportInfo info;               // what the report says about the run
+    int skipped = 0;                      // punches whose Occurrence is no punch code
+};
+
+enum class RunStatus { Done, Declined, Failed };
+
+// Asks "Start Calculate All function?", checks the dates and, on Yes, replaces the result by a
+// new run. Declined or failed, the result is left as it was.
+RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Interaction& ui, CalcAllResult& result);
+
+}  // namespace quorva::timeproc

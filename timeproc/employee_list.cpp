@@ -1,0 +1,26 @@
+#include "timeproc/employee_list.h"
+
+#include "data/dataset.h"
+
+namespace quorva::timeproc {
+
+QString departmentText(const std::optional<QString>& department)
+{
+    return department ? *department : QStringLiteral("All Departments");
+}
+
+void forEachEmployee(const Database& db, const std::optional<QString>& department,
+                     const std::function<void(const QString& badge)>& visit)
+{
+    Dataset list;
+    list.setDatabase(db);
+    QueryDef query{tables::EmployeeIndex, {}, {}, false};
+    if (department)
+        query.where.push_back(Condition::equals(QStringLiteral("Department"), *department));
+    list.setQuery(query);
+    list.open();
+    for (list.first(); !list.eof(); list.next())
+        visit(list.field(QStringLiteral("Badge/ID#")).asString());
+}
+
+}  // namespace quorva::timeproc

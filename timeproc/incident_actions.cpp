@@ -1,0 +1,216 @@
+#include "timeproc/incident_actions.h"
+
+#include "data/dataset.h"
+#include "shell/interaction.h"
+#include "timeclock/punch_codes.h"
+#include "timeproc/report_text.h"
+
+#include <cmath>
+
+namespace quorva::timeproc {
+
+namespace {
+
+const QString Badge = QStringLiteral("Badge/ID#");
+
+// The five running balances of a ledger row.
+struct Balances {
+    double vacTaken = 0;
+    double vacAvail = 0;
+    double sickTaken = 0;
+    double sickAvail = 0;
+    double leaveTotal = 0;
+};
+
+struct ImportedIncident {
+    Balances balances;
+    double leaveHours = 0;
+    bool known = true;  // false: imported with the balances copied, and reported
+};
+
+// The ledger's import rule: the new row's hours and balances from the latest row's balances.
+ImportedIncident importRule(const QString& category, double h, const Balances& previous)
+{
+    ImportedIncident out{previous, h, true};
+    Balances& b = out.balances;
+    const QString code = punch::normalizedCategory(category);
+    if (code == QLatin1String("VAC-")) {
+        b.vacTaken += h;
+        b.vacAvail -= h;
+    } else if (code == QLatin1String("VAC+")) {
+        b.vacAvail += h;
+    } else if (code == QLatin1String("SIC-")) {
+        b.sickTaken += h;
+        b.sickAvail -= h;
+    } else if (code == QLatin1String("SIC+")) {
+        b.sickAvail += h;
+    } else if (code == QLatin1String("TARD") || code == QLatin1String("UNEX")) {
+        out.leaveHours = std::abs(h);
+        b.leaveTotal += std::abs(h);
+    } else if (code == QLatin1String("COMP")) {
+        b.vacAvail += h;
+        if (h < 0)
+            b.vacTaken -= h;
+    } else if (code != QLatin1String("EXLV") && code != QLatin1String("OT") && code != QLatin1String("DT")) {
+        out.known = false;
+    }
+    return out;
+}
+
+bool requireRow(Dataset& punches, Interaction& ui)
+{
+    if (punches.isActive() && !punches.isEmpty() && punches.currentRow() >= 0)
+        return true;
+    ui.error(QStringLiteral("No punch record selected!"));
+    return false;
+}
+
+void setPunchFlag(Dataset& punches, const QString& column)
+{
+    punches.edit();
+    punches.field(column).setString(punch::FlagYes);
+    punches.post();
+}
+
+}  // namespace
+
+ActionStatus markNotified(Dataset& punches, Interaction& ui)
+{
+    if (!requireRow(punches, ui))
+        return ActionStatus::Refused;
+    if (punches.field(QStringLiteral("Notified")).asString().trimmed().toUpper() == punch::FlagYes) {
+        ui.error(QStringLiteral("Employee already notified!"));
+        return ActionStatus::Refused;
+    }
+    if (!ui.confirmYesNo(QStringLiteral("Mark This Incident Notified?")))
+        return ActionStatus::Declined;
+    setPunchFlag(punches, QStringLiteral("Notified"));
+    return ActionStatus::Done;
+}
+
+ActionStatus importIncident(Dataset& punches, const Database& db, Interaction& ui)
+{
+    if (!requireRow(punches, ui))
+        return ActionStatus::Refused;
+    if (!ui.confirmYesNo(QStringLiteral("Import this incident to Attendance Incident Records?")))
+        return ActionStatus::Declined;
+    const QString category = punches.field(QStringLiteral("Category")).asString();
+    if (category.trimmed().isEmpty()) {
+        ui.error(QStringLiteral("No incident or incident not yet calculated!"));
+        return ActionStatus::Refused;
+    }
+    if (punch::flagIsNo(punches.field(QStringLiteral("Notified")).asString())) {
+        ui.error(QStringLiteral("Employee has not been notified yet!"));
+        return ActionStatus::Refused;
+    }
+    if (punch::flagIsYes(punches.field(QStringLiteral("Imported")).asString())) {
+        ui.error(QStringLiteral("Incident has already been Imported!"));
+        return ActionStatus::Refused;
+    }
+    const QString badge = punches.field(Badge).asString();
+    const double amount = punches.field(QStringLiteral("Amount")).asFloat();
+    const QDate date = punches.field(QStringLiteral("Date")).asDate();
+
+    Dataset ledger;
+    ledger.setDatabase(db);
+    ledger.setQuery({tables::Incidents, {Condition::equals(Badge, badge)}, {}, true});
+    ledger.open();
+    Balances previous;
+    QString lastName, firstName, mi;
+    if (!ledger.isEmpty()) {
+        ledger.last();
+        lastName = ledger.field(QStringLiteral("Last Name")).asString();
+        firstName = ledger.field(QStringLiteral("First Name")).asString();
+        mi = ledger.field(QStringLiteral("MI")).asString();
+        previous.vacAvail = ledger.field(QStringLiteral("Vac Avail")).asFloat();
+        previous.vacTaken = ledger.field(QStringLiteral("Vac Taken")).asFloat();
+        previous.leaveTotal = ledger.field(QStringLiteral("Leave Total")).asFloat();
+        previous.sickAvail = ledger.field(QStringLiteral("Sick Avail")).asFloat();
+        previous.sickTaken = ledger.field(QStringLiteral("Sick Taken")).asFloat();
+    }
+    const ImportedIncident incident = importRule(category, amount, previous);
+
+    ledger.append();
+    ledger.field(Badge).setString(badge);
+    if (!lastName.isEmpty())
+        ledger.field(QStringLiteral("Last Name")).setString(lastName);
+    if (!firstName.isEmpty())
+        ledger.field(QStringLiteral("First Name")).setString(firstName);
+    if (!mi.isEmpty())
+        ledger.field(QStringLiteral("MI")).setString(mi);
+    ledger.field(QStringLiteral("Update")).setDate(date);
+    ledger.field(QStringLiteral("Excuse")).setString(QStringLiteral("Imported Record"));
+    ledger.field(QStringLiteral("Leave Cat")).setString(category);
+    ledger.field(QStringLiteral("Leave Hours")).setFloat(incident.leaveHours);
+    ledger.field(QStringLiteral("Vac Avail")).setFloat(incident.balances.vacAvail);
+    ledger.field(QStringLiteral("Vac Taken")).setFloat(incident.balances.vacTaken);
+    ledger.field(QStringLiteral("Leave Total")).setFloat(incident.balances.leaveTotal);
+    ledger.field(QStringLiteral("Sick Avail")).setFloat(incident.balances.sickAvail);
+    ledger.field(QStringLiteral("Sick Taken")).setFloat(incident.balances.sickTaken);
+    if (!incident.known)
+        ui.information(QStringLiteral("Incident Imported but Category unknown!"));
+    ledger.post();
+
+    // The ledger row is posted before the punch is flagged: should flagging fail, the row
+    // stays and the punch can be imported again.
+    setPunchFlag(punches, QStringLiteral("Imported"));
+    ui.information(QStringLiteral("Incident has been Imported!"));
+    return ActionStatus::Done;
+}
+
+QStringList incidentCommentLines(const IncidentDescription& incident)
+{
+    QStringList lines;
+    lines << QStringLiteral(" ") << QStringLiteral("Clock Punch Incident Record")
+          << QStringLiteral("Occurrence Date: ") + incident.date << QStringLiteral("Occurrence Type:");
+    if (const punch::PunchCode* code = punch::findPunchCode(incident.occurrence))
+        lines << QString::fromLatin1(code->commentLabel);
+    lines << QStringLiteral("Occurrence Time: ") + incident.time
+          << QStringLiteral("Occurrence Amount: ") + amountText(incident.amount)
+          << QStringLiteral("Category: ") + incident.category << QStringLiteral("Imported: ") + incident.imported
+          << QStringLiteral("Notified: ") + incident.notified << QStringLiteral("Comment Stored: Y")
+          << QStringLiteral(" ");
+    return lines;
+}
+
+ActionStatus addIncidentComment(Dataset& punches, Dataset& comments, Interaction& ui)
+{
+    if (!requireRow(punches, ui))
+        return ActionStatus::Refused;
+    if (!ui.confirmYesNo(QStringLiteral("Add incident record to comment file?")))
+        return ActionStatus::Declined;
+    if (punch::flagIsYes(punches.field(QStringLiteral("Comment Stored")).asString())) {
+        ui.information(QStringLiteral("Comment already stored!"));
+        return ActionStatus::AlreadyDone;
+    }
+    IncidentDescription incident;
+    incident.date = ui.shortDateFormat().format(punches.field(QStringLiteral("Date")).asDate());
+    incident.occurrence = punches.field(QStringLiteral("Occurrence")).asString();
+    Field time = punches.field(QStringLiteral("Time"));
+    incident.time = time.isNull() ? QString() : time.asTime().toString(QStringLiteral("hh:mm:ss"));
+    incident.amount = punches.field(QStringLiteral("Amount")).asFloat();
+    incident.category = punches.field(QStringLiteral("Category")).asString();
+    incident.imported = punches.field(QStringLiteral("Imported")).asString();
+    incident.notified = punches.field(QStringLiteral("Notified")).asString();
+    const QString badge = punches.field(Badge).asString();
+
+    if (comments.isEmpty())
+        comments.append();
+    else
+        comments.edit();
+    if (comments.field(Badge).asString().isEmpty())
+        comments.field(Badge).setString(badge);
+    comments.field(QStringLiteral("Update")).setDate(ui.today());
+    QString text = comments.field(QStringLiteral("Comment")).asString();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    for (const QString& line : incidentCommentLines(incident))
+        text += line + QLatin1Char('\n');
+    comments.field(QStringLiteral("Comment")).setString(text);
+    comments.post();
+
+    setPunchFlag(punches, QStringLiteral("Comment Stored"));
+    return ActionStatus::Done;
+}
+
+}  // namespace quorva::timeproc

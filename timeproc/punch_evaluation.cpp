@@ -1,0 +1,147 @@
+#include "timeproc/punch_evaluation.h"
+
+#include "data/dataset.h"
+#include "shell/interaction.h"
+
+namespace quorva::timeproc {
+
+using punch::ScheduleTime;
+namespace cat = punch::category;
+
+namespace {
+
+// The category of an evaluated amount by code index, nullopt when the row keeps its own.
+std::optional<QString> categoryFor(int index, double a)
+{
+    constexpr double limit = 4.0;
+    const auto bySign = [a](const QString& positive, const QString& negative) -> std::optional<QString> {
+        if (a > 0)
+            return positive;
+        if (a < 0)
+            return negative;
+        return std::nullopt;
+    };
+    switch (index) {
+    case 1: return bySign(cat::Excused, cat::Tardy);
+    case 2: return bySign(a < limit ? cat::Overtime : cat::Doubletime, cat::Unexcused);
+    case 3:
+    case 5: return bySign(cat::Excused, cat::Unexcused);
+    case 4:
+    case 6: return bySign(cat::Excused, cat::Tardy);
+    case 7:
+        if (a >= limit)
+            return std::nullopt;
+        return bySign(cat::Excused, cat::Unexcused);
+    case 8:
+        if (a >= limit)
+            return std::nullopt;
+        return bySign(cat::Excused, cat::Tardy);
+    }
+    const QString code = punch::punchCode(index).text();
+    if (code == QLatin1String("9B") || code == QLatin1String("9F"))
+        return bySign(cat::Excused, cat::Unexcused);
+    if (code == QLatin1String("9E"))
+        return bySign(cat::VacationPlus, cat::VacationMinus);
+    if (code == QLatin1String("9G"))
+        return bySign(cat::Excused, cat::VacationMinus);
+    if (code == QLatin1String("9H"))
+        return bySign(cat::Excused, cat::SickMinus);
+    if (code == QLatin1String("9M"))
+        return cat::Unexcused;
+    return cat::Excused;  // 9A, 9C, 9D, 9I, 9J, 9K, 9L: excused whatever the sign
+}
+
+// Keeps the attached views of a dataset quiet for the length of a walk.
+class ControlsSuspended {
+public:
+    explicit ControlsSuspended(Dataset& ds) : ds_(ds) { ds_.disableControls(); }
+    ~ControlsSuspended() { ds_.enableControls(); }
+    ControlsSuspended(const ControlsSuspended&) = delete;
+    ControlsSuspended& operator=(const ControlsSuspended&) = delete;
+
+private:
+    Dataset& ds_;
+};
+
+}  // namespace
+
+QString notConfiguredMessage(const punch::PunchCode& code, const QString& badge)
+{
+    QString what;
+    switch (code.measuredAgainst) {
+    case ScheduleTime::ClockIn: what = QStringLiteral("Clock In"); break;
+    case ScheduleTime::ClockOut: what = QStringLiteral("Clock Out"); break;
+    case ScheduleTime::BreakOutA: what = QStringLiteral("Break A Clockout"); break;
+    case ScheduleTime::BreakInA: what = QStringLiteral("Break A Clockin"); break;
+    case ScheduleTime::LunchOut: what = QStringLiteral("Lunch Clockout"); break;
+    case ScheduleTime::LunchIn: what = QStringLiteral("Lunch Clockin"); break;
+    case ScheduleTime::BreakOutB: what = QStringLiteral("Break B Clockout"); break;
+    case ScheduleTime::BreakInB: what = QStringLiteral("Break B Clockin"); break;
+    }
+    return what + QStringLiteral(" not configured for ") + badge + QLatin1Char('!');
+}
+
+PunchEvaluation evaluatePunch(const QString& occurrence, const std::optional<QTime>& punchTime,
+                              const WorkSchedule& schedule)
+{
+    PunchEvaluation result;
+    const punch::PunchCode* code = punch::findPunchCode(occurrence);
+    if (!code)
+        return result;
+    const int scheduled = schedule.seconds(code->measuredAgainst);
+    if (scheduled == 0) {
+        result.outcome = PunchEvaluation::Outcome::NotConfigured;
+        result.message = notConfiguredMessage(*code, schedule.badge);
+        return result;
+    }
+    const int punched = secondsOfDay(punchTime);
+    const int difference = code->comingIn ? scheduled - punched : punched - scheduled;
+    result.outcome = PunchEvaluation::Outcome::Evaluated;
+    result.amount = difference / 3600.0;
+    result.category = categoryFor(code->index, result.amount);
+    return result;
+}
+
+EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedule, Interaction& ui)
+{
+    EvaluationCounts counts;
+    ControlsSuspended quiet(punches);
+    WalkTransaction transaction(punches.tableFile());
+    for (punches.first(); !punches.eof(); punches.next()) {
+        Field time = punches.field(QStringLiteral("Time"));
+        const std::optional<QTime> punchTime = time.isNull() ? std::nullopt : std::optional<QTime>(time.asTime());
+        const PunchEvaluation e =
+            evaluatePunch(punches.field(QStringLiteral("Occurrence")).asString(), punchTime, schedule);
+        switch (e.outcome) {
+        case PunchEvaluation::Outcome::UnknownCode:
+            ++counts.unknown;
+            break;
+        case PunchEvaluation::Outcome::NotConfigured:
+            ++counts.notConfigured;
+            ui.error(e.message);
+            break;
+        case PunchEvaluation::Outcome::Evaluated:
+            punches.edit();
+            punches.field(QStringLiteral("Amount")).setFloat(e.amount);
+            if (e.category)
+                punches.field(QStringLiteral("Category")).setString(*e.category);
+            punches.post();
+            ++counts.evaluated;
+            break;
+        }
+    }
+    return counts;
+}
+
+EvaluationCounts evaluateEmployee(const Database& db, const QString& badge, Interaction& ui)
+{
+    const WorkSchedule schedule = loadSchedule(db, badge);
+    Dataset punches;
+    punches.setDatabase(db);
+    punches.setDateFormat(ui.shortDateFormat());
+    punches.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+    punches.open();
+    return evaluatePunchRows(punches, schedule, ui);
+}
+
+}  // namespace quorva::timeproc

@@ -1,0 +1,52 @@
+#pragma once
+// Punch incident evaluation: each punch is compared with the matching scheduled time, and its
+// Amount (hours, signed in the employer's favour) and Category are stored in the row.
+
+#include "timeclock/punch_codes.h"
+#include "timeproc/work_schedule.h"
+
+#include <QString>
+#include <QTime>
+#include <optional>
+
+namespace quorva {
+class Database;
+class Dataset;
+class Interaction;
+}
+
+namespace quorva::timeproc {
+
+struct PunchEvaluation {
+    enum class Outcome {
+        UnknownCode,    // the Occurrence is none of the 21 codes: the row is left alone
+        NotConfigured,  // the code's scheduled time is 00:00:00: the row is left alone
+        Evaluated,      // store amount and, when set, category
+    };
+    Outcome outcome = Outcome::UnknownCode;
+    double amount = 0;
+    std::optional<QString> category;  // nullopt: the row keeps its category
+    QString message;                  // NotConfigured: "Clock In not configured for B!"
+};
+
+// Evaluates one punch against a schedule. A blank punch time counts as 00:00:00.
+PunchEvaluation evaluatePunch(const QString& occurrence, const std::optional<QTime>& punchTime,
+                              const WorkSchedule& schedule);
+
+// "Clock In not configured for " + badge + "!" and the like, for the code's scheduled time.
+QString notConfiguredMessage(const punch::PunchCode& code, const QString& badge);
+
+struct EvaluationCounts {
+    int evaluated = 0;
+    int notConfigured = 0;
+    int unknown = 0;
+};
+
+// Evaluates every row of a live punch dataset from its first row to its end, posting each
+// evaluated row; a not-configured time shows one error per row and the walk goes on.
+EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedule, Interaction& ui);
+
+// Evaluates all punches of one employee against the employee's Work Schedule row.
+EvaluationCounts evaluateEmployee(const Database& db, const QString& badge, Interaction& ui);
+
+}  // namespace quorva::timeproc

@@ -1,0 +1,38 @@
+#include "timeproc/report_text.h"
+
+#include "shell/interaction.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace quorva::timeproc {
+
+QString fieldsLine(const QStringList& cells, std::span<const int> widths)
+{
+    QString line;
+    for (size_t i = 0; i < widths.size(); ++i)
+        line += rightAligned(i < size_t(cells.size()) ? cells[qsizetype(i)] : QString(), widths[i]);
+    return line;
+}
+
+bool writeTextFile(const QString& path, const QStringList& lines, Interaction& ui, bool append)
+{
+    QFile file(path);
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
+    if (!file.open(mode)) {
+        ui.error(QStringLiteral("I/O error: %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    QTextStream out(&file);
+    for (const QString& line : lines)
+        out << line << '\n';
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.flush()) {
+        ui.error(QStringLiteral("I/O error: %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorva::timeproc
