@@ -168,6 +168,13 @@ void Field::clear() { setValue(QVariant()); }
 
 // ---- Dataset ----
 
+template <auto Signal>
+bool Dataset::watched() const
+{
+    static const QMetaMethod method = QMetaMethod::fromSignal(Signal);
+    return isSignalConnected(method);
+}
+
 Dataset::Dataset(QObject* parent) : QObject(parent), cache_(std::make_unique<Cache>()) {}
 
 Dataset::~Dataset() = default;
@@ -296,7 +303,8 @@ void Dataset::open()
         file_.reset();
         throw;
     }
-    emit stateChanged();
+    if (watched<&Dataset::stateChanged>())
+        emit stateChanged();
     notifyReset();
 }
 
@@ -314,7 +322,8 @@ void Dataset::close()
     bof_ = eof_ = true;
     modified_ = false;
     file_.reset();
-    emit stateChanged();
+    if (watched<&Dataset::stateChanged>())
+        emit stateChanged();
     notifyReset();
 }
 
@@ -580,7 +589,8 @@ void Dataset::setBufferValue(int index, const QVariant& value)
     if (controlsDisabled())
         pendingReset_ = true;
     else
-        emit fieldChanged(index);
+        if (watched<&Dataset::fieldChanged>())
+            emit fieldChanged(index);
 }
 
 void Dataset::setCurrent(int row, bool notify)
@@ -598,7 +608,8 @@ void Dataset::setState(DatasetState s)
     if (controlsDisabled())
         pendingReset_ = true;
     else
-        emit stateChanged();
+        if (watched<&Dataset::stateChanged>())
+            emit stateChanged();
 }
 
 void Dataset::first()
@@ -684,9 +695,12 @@ void Dataset::beginNew(int at)
     if (controlsDisabled()) {
         pendingReset_ = true;
     } else {
-        emit rowInserted(at);
-        emit stateChanged();
-        emit currentChanged(at);
+        if (watched<&Dataset::rowInserted>())
+            emit rowInserted(at);
+        if (watched<&Dataset::stateChanged>())
+            emit stateChanged();
+        if (watched<&Dataset::currentChanged>())
+            emit currentChanged(at);
     }
     for (auto& handler : newRecord_)
         handler(*this);
@@ -759,7 +773,8 @@ void Dataset::post()
     if (controlsDisabled())
         pendingReset_ = true;
     else
-        emit rowChanged(current_);
+        if (watched<&Dataset::rowChanged>())
+            emit rowChanged(current_);
     for (auto& handler : afterPost_)
         handler(*this);
 }
@@ -806,9 +821,12 @@ void Dataset::cancel()
         if (controlsDisabled()) {
             pendingReset_ = true;
         } else {
-            emit rowRemoved(at);
-            emit stateChanged();
-            emit currentChanged(current_);
+            if (watched<&Dataset::rowRemoved>())
+                emit rowRemoved(at);
+            if (watched<&Dataset::stateChanged>())
+                emit stateChanged();
+            if (watched<&Dataset::currentChanged>())
+                emit currentChanged(current_);
         }
     } else if (state_ == DatasetState::Edit) {
         buffer_.clear();
@@ -817,7 +835,8 @@ void Dataset::cancel()
         if (controlsDisabled())
             pendingReset_ = true;
         else
-            emit rowChanged(current_);
+            if (watched<&Dataset::rowChanged>())
+                emit rowChanged(current_);
     }
 }
 
@@ -858,8 +877,10 @@ void Dataset::deleteRow()
     if (controlsDisabled()) {
         pendingReset_ = true;
     } else {
-        emit rowRemoved(at);
-        emit currentChanged(current_);
+        if (watched<&Dataset::rowRemoved>())
+            emit rowRemoved(at);
+        if (watched<&Dataset::currentChanged>())
+            emit currentChanged(current_);
     }
 }
 
@@ -925,8 +946,10 @@ void Dataset::notifyReset()
         pendingReset_ = true;
         return;
     }
-    emit rowsReset();
-    emit currentChanged(current_);
+    if (watched<&Dataset::rowsReset>())
+        emit rowsReset();
+    if (watched<&Dataset::currentChanged>())
+        emit currentChanged(current_);
 }
 
 void Dataset::notifyCurrent()
@@ -934,7 +957,8 @@ void Dataset::notifyCurrent()
     if (controlsDisabled())
         pendingReset_ = true;
     else
-        emit currentChanged(current_);
+        if (watched<&Dataset::currentChanged>())
+            emit currentChanged(current_);
 }
 
 void Dataset::disableControls()
@@ -946,9 +970,12 @@ void Dataset::enableControls()
 {
     if (disabled_ > 0 && --disabled_ == 0 && pendingReset_) {
         pendingReset_ = false;
-        emit stateChanged();
-        emit rowsReset();
-        emit currentChanged(current_);
+        if (watched<&Dataset::stateChanged>())
+            emit stateChanged();
+        if (watched<&Dataset::rowsReset>())
+            emit rowsReset();
+        if (watched<&Dataset::currentChanged>())
+            emit currentChanged(current_);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "data/date_format.h"
 
 #include <QDate>
+#include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -186,6 +187,10 @@ private:
     void masterMoved();
     void notifyReset();
     void notifyCurrent();
+    // Whether anything listens to a signal: a dataset walked by a command has no views, and
+    // its signals then cost nothing.
+    template <auto Signal>
+    bool watched() const;
 
     Database db_;
     QueryDef query_;

@@ -1,6 +1,8 @@
 #include "data/date_format.h"
 
 #include <QLocale>
+#include <QStringList>
+#include <algorithm>
 
 namespace quorva {
 
@@ -24,7 +26,18 @@ DateFormat DateFormat::fromPattern(const QString& text)
 
 DateFormat DateFormat::system()
 {
-    return fromPattern(QLocale::system().dateFormat(QLocale::ShortFormat));
+    // A short format of three numeric fields is taken as it is. One that names the month in
+    // words or has no separators (the C locale's "d MMM yyyy") cannot be typed back through
+    // the date check, so the ISO order stands in for it.
+    const QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
+    const DateFormat f = fromPattern(pattern);
+    const QStringList fields = f.pattern.split(f.separator);
+    const bool numeric = !pattern.contains(QStringLiteral("MMM")) && fields.size() == 3 &&
+                         std::all_of(fields.begin(), fields.end(), [](const QString& part) {
+                             const QString t = part.trimmed();
+                             return !t.isEmpty() && std::all_of(t.begin(), t.end(), [&](QChar c) { return c == t.front(); });
+                         });
+    return numeric ? f : fromPattern(QStringLiteral("yyyy-MM-dd"));
 }
 
 QString DateFormat::format(const QDate& date) const

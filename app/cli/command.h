@@ -24,5 +24,6 @@ std::vector<std::unique_ptr<Command>> allCommands();
 // The commands of each subsystem.
 void addDataCommands(std::vector<std::unique_ptr<Command>>& out);
 void addTimeProcessingCommands(std::vector<std::unique_ptr<Command>>& out);
+void addLeaveCommands(std::vector<std::unique_ptr<Command>>& out);
 
 }  // namespace quorva::cli

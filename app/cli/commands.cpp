@@ -27,6 +27,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
 {
     std::vector<std::unique_ptr<Command>> out;
     addDataCommands(out);
+    addLeaveCommands(out);
     addTimeProcessingCommands(out);
     const std::pair<const char*, const char*> pending[] = {
         {"incident", "BADGE --type TYPE --hours H --date DATE [--comment TEXT]"},

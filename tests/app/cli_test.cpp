@@ -120,3 +120,32 @@ TEST_F(CliTest, TimeProcessingCommandsRunOnASample)
                   .status,
               2);
 }
+
+TEST_F(CliTest, LeaveCommandsKeepTheLedger)
+{
+    const QString dir = home.file("sample");
+    ASSERT_EQ(cli({"sample", dir, "--employees", "5", "--days", "3"}).status, 0);
+    const QStringList data = {"--data", dir, "--yes"};
+
+    CliRun r = cli(data + QStringList{"incident", "1001", "--type", "Tardy", "--hours", "abc", "--date", "12/1/2026"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({"error: Hours: abc is not a valid number!"}));
+
+    r = cli(data + QStringList{"incident", "1001", "--type", "Vacation Available", "--hours", "8", "--date", "12/1/2026"});
+    EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString();
+
+    const QString latest = home.file("latest.txt");
+    r = cli(data + QStringList{"latest", "--out", latest});
+    EXPECT_EQ(r.status, 0);
+    QFile file(latest);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Search performed on: 12/12/2026"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1001"))) << text.toStdString();
+
+    r = cli(data + QStringList{"recalc", "1001"});
+    EXPECT_EQ(r.out.value(0), "confirm: Recalculate All Incident Entries for 1001? -> Yes");
+    // A nightly accrual run can be scheduled: a second run on the same day appends nothing.
+    EXPECT_EQ(cli(data + QStringList{"anniversary", "perform", "--all"}).status, 0);
+    EXPECT_EQ(cli(data + QStringList{"anniversary", "sometimes", "--all"}).status, 2);
+}

@@ -105,3 +105,12 @@ TEST(DateCheck, NumberText)
     for (const char* no : {"", "-", ".5", "5.", "1.2.3", "5-", "1,5", "--5", "-5.", " 5", "5 ", "+5", "1e3", "-."})
         EXPECT_FALSE(isNumberText(QString::fromLatin1(no))) << no;
 }
+
+TEST(DateFormatSystem, AlwaysGivesAFormatTheDateCheckAccepts)
+{
+    // Whatever the locale, the program can type back the dates it writes.
+    const quorva::DateFormat f = quorva::DateFormat::system();
+    quorva::test::ScriptedInteraction ui;
+    EXPECT_TRUE(quorva::checkDateEntry(f.format(QDate(2026, 2, 28)), f, ui)) << f.pattern;
+    EXPECT_TRUE(ui.log.isEmpty());
+}

@@ -1,0 +1,332 @@
+#include "leave/anniversary_updates.h"
+
+#include "data/number_format.h"
+#include "data/schema.h"
+#include "leave/employee_views.h"
+#include "leave/leave_text.h"
+
+#include <optional>
+
+namespace quorva {
+
+namespace {
+const QString BadgeColumn = QStringLiteral("Badge/ID#");
+const QString WindowTitle = QStringLiteral("Anniversary Updates");
+
+bool isErrorOutcome(AccrualOutcome outcome)
+{
+    switch (outcome) {
+    case AccrualOutcome::NoAnniversary:
+    case AccrualOutcome::NoSickUpdate:
+    case AccrualOutcome::UnknownStatus:
+    case AccrualOutcome::MissingConfiguration:
+    case AccrualOutcome::BadConfiguration:
+    case AccrualOutcome::BadAccumulationFlag:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+AnniversaryUpdates::AnniversaryUpdates(const Database& db, Interaction& ui) : ui_(ui), configuration_(db)
+{
+    employees_.setDatabase(db);
+    employees_.setQuery(QueryDef{tables::EmployeeIndex, {}, {}, true});
+    for (auto [view, table] : {std::pair{&personal_, tables::PersonalData}, std::pair{&ledger_, tables::Incidents}}) {
+        view->setDatabase(db);
+        view->setQuery(QueryDef{table, {Condition::byParam(BadgeColumn, BadgeColumn)}, {}, true});
+        view->setMaster(&employees_);
+    }
+    employees_.open();
+    personal_.open();
+    ledger_.open();
+    updateSickUpdateLabel();
+}
+
+QString AnniversaryUpdates::badge() const
+{
+    return employees_.isEmpty() ? QString()
+                                : employees_.valueAt(employees_.currentRow(), employees_.fieldIndex(BadgeColumn)).toString();
+}
+
+AnniversaryUpdates::Target AnniversaryUpdates::selectedTarget()
+{
+    return Target{badge(), personal_, personal_.isEmpty() ? -1 : 0, ledger_, ledger_.rowCount() - 1};
+}
+
+void AnniversaryUpdates::selectEmployee(int row)
+{
+    employees_.moveTo(row);
+    display_ = Display();
+    updateSickUpdateLabel();
+}
+
+bool AnniversaryUpdates::locate(const QString& badge)
+{
+    const int column = employees_.fieldIndex(BadgeColumn);
+    for (int row = 0; row < employees_.rowCount(); ++row) {
+        if (employees_.valueAt(row, column).toString() == badge) {
+            selectEmployee(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AnniversaryUpdates::updateSickUpdateLabel()
+{
+    const bool probation = !personal_.isEmpty() &&
+                           personal_.valueAt(0, personal_.fieldIndex(QStringLiteral("New Emp"))).toString().toUpper() ==
+                               QLatin1String("Y");
+    display_.sickUpdateLabel = probation ? QStringLiteral("Probation End:") : QStringLiteral("Last Updated:");
+}
+
+AccrualEmployee AnniversaryUpdates::readEmployee(const Target& t) const
+{
+    AccrualEmployee e;
+    e.badge = t.badge;
+    if (t.personalRow < 0)
+        return e;  // no Personal Data row: no dates either
+    const QString where = QStringLiteral("Personal Data of ") + e.badge;
+    e.status = t.personal.valueAt(t.personalRow, t.personal.fieldIndex(QStringLiteral("Status"))).toString();
+    e.newEmp = t.personal.valueAt(t.personalRow, t.personal.fieldIndex(QStringLiteral("New Emp"))).toString();
+    e.anniversary = storedDateAt(t.personal, t.personalRow, QStringLiteral("Anniversary"), where);
+    e.sickUpdate = storedDateAt(t.personal, t.personalRow, QStringLiteral("Sick Update"), where);
+    return e;
+}
+
+Balances AnniversaryUpdates::latest(const Target& t) const
+{
+    return t.latestRow < 0 ? Balances{} : balancesAt(t.ledger, t.latestRow, latestRecordName(t.badge));
+}
+
+void AnniversaryUpdates::append(Target& t, const LedgerEntry& entry)
+{
+    appendLedgerRow(t.ledger, entry);
+    t.latestRow = t.ledger.currentRow();
+}
+
+AnniversaryUpdates::Result AnniversaryUpdates::evaluateEmployee(Mode mode)
+{
+    try {
+        Target target = selectedTarget();
+        return evaluateOne(mode, target);
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
+        Result result;
+        result.error = true;
+        return result;
+    }
+}
+
+AnniversaryUpdates::Result AnniversaryUpdates::evaluateOne(Mode mode, Target& target)
+{
+    Result result;
+    const QString& badge = target.badge;
+    const bool evaluate = mode == Mode::Evaluate;
+    try {
+        const AccrualEmployee employee = readEmployee(target);
+        static const std::vector<StatusConfigRow> none;
+        const auto& table = isStatusType(employee.status) ? configuration_.rows(employee.status) : none;
+        const AccrualPlan plan = planAccrual(employee, table, ui_.today());
+        result.outcome = plan.outcome;
+
+        if (plan.outcome == AccrualOutcome::NoAnniversary || plan.outcome == AccrualOutcome::NoSickUpdate) {
+            ui_.error(plan.error);
+            result.error = true;
+            return result;
+        }
+        if (evaluate)
+            display_.resultLines = plan.resultLines();
+
+        if (isErrorOutcome(plan.outcome)) {
+            // Nothing is granted from a rule that could not be read.
+            ui_.error(plan.error);
+            result.error = true;
+            display_.dueMark = false;
+            display_.dueName.clear();
+        } else if (plan.outcome == AccrualOutcome::ProbationDue || plan.outcome == AccrualOutcome::PeriodicDue) {
+            if (evaluate) {
+                display_.dueMark = true;
+                display_.dueName = plan.dueName();
+            } else {
+                const Result done = plan.outcome == AccrualOutcome::ProbationDue ? performProbation(plan, target)
+                                                                                 : performPeriodic(plan, target);
+                result.rowsAppended = done.rowsAppended;
+                result.error = done.error;
+            }
+        } else if (plan.outcome == AccrualOutcome::NotDue) {
+            display_.dueMark = false;
+            display_.dueName.clear();
+            ui_.information(QStringLiteral("No Update Due for ") + badge + QStringLiteral("!"));
+        }
+    } catch (const BadInput& bad) {
+        ui_.error(bad.message());
+        result.error = true;
+        display_.dueMark = false;
+        display_.dueName.clear();
+    }
+
+    if (allFlag_ && evaluate && display_.dueMark)
+        ui_.information(QStringLiteral("Update Due for ") + badge + QStringLiteral("!"));
+    updateSickUpdateLabel();
+    if (!evaluate)
+        display_ = Display{false, QString(), QStringList(4), display_.sickUpdateLabel};
+    return result;
+}
+
+AnniversaryUpdates::RunResult AnniversaryUpdates::evaluateAll(Mode mode)
+{
+    RunResult run;
+    const bool evaluate = mode == Mode::Evaluate;
+    if (!ui_.confirmYesNo(evaluate ? QStringLiteral("Evaluate All Employees for Updates Due?")
+                                   : QStringLiteral("Perform Updates on All Employees?"))) {
+        run.declined = true;
+        return run;
+    }
+    allFlag_ = evaluate;
+    try {
+        BusyScope busy(ui_);
+        employees_.checkBrowseMode();
+        dropPendingChange(personal_);
+        dropPendingChange(ledger_);
+
+        EmployeeRows rows(employees_.database());
+        // One transaction per table for the whole run: thousands of employees are written
+        // without a commit each.
+        WalkTransaction ledgerWalk(rows.ledger.tableFile());
+        WalkTransaction personalWalk(rows.personal.tableFile());
+        const int indexBadge = employees_.fieldIndex(BadgeColumn);
+        for (int row = 0; row < employees_.rowCount(); ++row) {
+            const QString badge = employees_.valueAt(row, indexBadge).toString();
+            ui_.progress(QStringLiteral("Employee ") + badge);
+            display_ = Display();
+            Target target{badge, rows.personal, rows.personalRow(badge), rows.ledger, rows.latestRow(badge)};
+            const Result r = evaluateOne(mode, target);
+            if (r.rowsAppended > 0)
+                rows.setLatestRow(badge, target.latestRow);
+            ++run.employees;
+            run.rowsAppended += r.rowsAppended;
+            if (r.error)
+                ++run.errors;
+        }
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
+        ++run.errors;
+    }
+    allFlag_ = false;
+    // The selected employee's views catch up with what the run wrote.
+    personal_.refresh();
+    ledger_.refresh();
+    updateSickUpdateLabel();
+    ui_.progress(WindowTitle);
+    return run;
+}
+
+void AnniversaryUpdates::stampPersonalData(Target& t, int daysSinceAnniversary)
+{
+    const QDate today = ui_.today();
+    t.personal.moveTo(t.personalRow);
+    t.personal.edit();
+    t.personal.field(QStringLiteral("New Emp")).setString(QStringLiteral("N"));
+    t.personal.field(QStringLiteral("Sick Update")).setDate(today);
+    t.personal.field(QStringLiteral("Update")).setDate(today);
+    t.personal.field(QStringLiteral("Years On Job")).setFloat(double(daysSinceAnniversary / 365));
+    t.personal.post();
+}
+
+AnniversaryUpdates::Result AnniversaryUpdates::performProbation(const AccrualPlan& plan, Target& t)
+{
+    Result result;
+    if (!ui_.confirmYesNo(QStringLiteral("Perform Probation Update for ") + t.badge + QStringLiteral("?")))
+        return result;
+    try {
+        BusyScope busy(ui_);
+        const QDate today = ui_.today();
+        const QString excuse = QStringLiteral("Probation End Update");
+        const ProbationGrant grant = probationGrant(plan.config, plan.daysSinceAnniversary);
+
+        const Balances previous = latest(t);
+        const Balances afterVac =
+            deriveLedgerRow(LedgerOperation::NewIncident, previous, grant.vacHours, leavecodes::VacAvail).balances;
+        append(t, {t.badge, grant.vacHours, leavecodes::VacAvail, today, excuse, afterVac});
+        ++result.rowsAppended;
+
+        const Balances afterSick =
+            deriveLedgerRow(LedgerOperation::NewIncident, latest(t), grant.sickHours, leavecodes::SickAvail).balances;
+        append(t, {t.badge, grant.sickHours, leavecodes::SickAvail, today, excuse, afterSick});
+        ++result.rowsAppended;
+
+        stampPersonalData(t, plan.daysSinceAnniversary);
+    } catch (const BadInput& bad) {
+        ui_.error(bad.message());
+        result.error = true;
+    } catch (const EngineError&) {
+        dropPendingChange(t.ledger);
+        dropPendingChange(t.personal);
+        throw;
+    }
+    return result;
+}
+
+AnniversaryUpdates::Result AnniversaryUpdates::performPeriodic(const AccrualPlan& plan, Target& t)
+{
+    Result result;
+    const UpdatePeriod& period = *plan.period;
+    if (!ui_.confirmYesNo(QStringLiteral("Perform ") + period.updateText + QStringLiteral(" for ") + t.badge +
+                          QStringLiteral("?")))
+        return result;
+
+    ui_.progress(QStringLiteral("Please wait, Updating Records..."));
+    BusyScope busy(ui_);
+    const QDate today = ui_.today();
+    // Both flags were checked by the plan: a due grant always has them.
+    const bool vacAccumulates = accumulationFlag(plan.config.vAcc).value_or(false);
+    const bool sickAccumulates = accumulationFlag(plan.config.sAcc).value_or(false);
+    try {
+        Balances previous = latest(t);
+        const LeaveGrant vac =
+            periodicGrant(plan.config.vac, period.perYear, previous.vacAvail, vacAccumulates, plan.config.vAccTo);
+        bool post = true;
+        if (vac.overLimit)
+            post = ui_.confirmYesNo(QStringLiteral("Vac. Limit reached - Employee will lose ") +
+                                    formatGeneral(vac.hoursLost) + QStringLiteral(" hours vacation! Update anyway?"));
+        if (post) {
+            Balances b = previous;
+            b.vacAvail = vac.newAvail;
+            append(t, {t.badge, vac.hours, leavecodes::VacAvail, today, period.updateText, b});
+            ++result.rowsAppended;
+        }
+
+        previous = latest(t);
+        const LeaveGrant sick =
+            periodicGrant(plan.config.sic, period.perYear, previous.sickAvail, sickAccumulates, plan.config.sAccTo);
+        post = true;
+        if (sick.overLimit)
+            post = ui_.confirmYesNo(QStringLiteral("Sick Limit reached - Employee will lose ") +
+                                    formatGeneral(sick.hoursLost) +
+                                    QStringLiteral(" hours sick leave! Update anyway?"));
+        if (post) {
+            Balances b = previous;
+            b.sickAvail = sick.newAvail;
+            append(t, {t.badge, sick.hours, leavecodes::SickAvail, today, period.updateText, b});
+            ++result.rowsAppended;
+            // Only a posted sick row marks the update as done; otherwise it stays due.
+            stampPersonalData(t, plan.daysSinceAnniversary);
+        }
+    } catch (const BadInput& bad) {
+        ui_.error(bad.message());
+        result.error = true;
+    } catch (const EngineError&) {
+        dropPendingChange(t.ledger);
+        dropPendingChange(t.personal);
+        ui_.progress(WindowTitle);
+        throw;
+    }
+    ui_.progress(WindowTitle);
+    return result;
+}
+
+}  // namespace quorva

@@ -1,0 +1,84 @@
+#pragma once
+// An employee's leave ledger as a dataset of Attendance Incidents: reading the running
+// balances of its rows and appending a row at its end.
+
+#include "data/dataset.h"
+#include "leave/ledger_rules.h"
+
+#include <QDate>
+#include <QString>
+#include <exception>
+
+namespace quorva {
+
+namespace ledgercol {
+inline const QString Badge = QStringLiteral("Badge/ID#");
+inline const QString LeaveHours = QStringLiteral("Leave Hours");
+inline const QString LeaveCat = QStringLiteral("Leave Cat");
+inline const QString VacTaken = QStringLiteral("Vac Taken");
+inline const QString VacAvail = QStringLiteral("Vac Avail");
+inline const QString SickTaken = QStringLiteral("Sick Taken");
+inline const QString SickAvail = QStringLiteral("Sick Avail");
+inline const QString LeaveTotal = QStringLiteral("Leave Total");
+inline const QString Update = QStringLiteral("Update");
+inline const QString Excuse = QStringLiteral("Excuse");
+}  // namespace ledgercol
+
+// Stored input that an operation cannot work from: text typed by hand into a number or date
+// column, a status outside the ten types. The operation reports the message and changes
+// nothing.
+class BadInput : public std::exception {
+public:
+    explicit BadInput(QString message) : message_(std::move(message)) {}
+    QString message() const { return message_; }
+    const char* what() const noexcept override { return "bad stored input"; }
+
+private:
+    QString message_;
+};
+
+// A number column of a row (blank reads 0). Throws BadInput naming `where` for stored text.
+double storedNumberAt(const Dataset& ds, int row, const QString& column, const QString& where);
+// A date column of a row (blank reads as an invalid date). Throws BadInput for stored text.
+QDate storedDateAt(const Dataset& ds, int row, const QString& column, const QString& where);
+// The five balance columns of a row; throws BadInput naming `where`.
+Balances balancesAt(const Dataset& ledger, int row, const QString& where);
+// Moves to the latest row and reads its balances; all 0 for an empty ledger.
+Balances latestBalances(Dataset& ledger, const QString& badge);
+// "Latest incident record of 1001", "Incident record 3 of 1001"
+QString latestRecordName(const QString& badge);
+QString recordName(int row, const QString& badge);
+
+// Writes the five balance columns into the row being edited or appended.
+void writeBalances(Dataset& ledger, const Balances& balances);
+
+struct LedgerEntry {
+    QString badge;
+    double hours = 0;
+    QString code;
+    QDate date;
+    QString comment;
+    Balances balances;
+};
+
+// Appends the row at the end of the ledger and posts it; it becomes the latest row. Names
+// are left empty. When the post fails the new row is dropped and the engine error raised.
+void appendLedgerRow(Dataset& ledger, const LedgerEntry& entry);
+
+// Keeps the views attached to a dataset from updating for the life of the object; they catch
+// up once at its end.
+class ControlsSuspended {
+public:
+    explicit ControlsSuspended(Dataset& ds) : ds_(ds) { ds_.disableControls(); }
+    ~ControlsSuspended() { ds_.enableControls(); }
+    ControlsSuspended(const ControlsSuspended&) = delete;
+    ControlsSuspended& operator=(const ControlsSuspended&) = delete;
+
+private:
+    Dataset& ds_;
+};
+
+// Drops an edit or a new row that a failed post left behind, so that no later move posts it.
+void dropPendingChange(Dataset& ds);
+
+}  // namespace quorva
