@@ -6,10 +6,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+// The help text is a resource of the static window library: it must be registered by hand.
+static void initHelpResources()
+{
+    Q_INIT_RESOURCE(shell);
+}
+
 namespace quorva {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    initHelpResources();
     setWindowTitle(tr("Quorva Help"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;

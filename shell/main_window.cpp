@@ -145,11 +145,11 @@ const ActionDef ActionDefs[] = {
 
 QList<GridColumn> indexColumns()
 {
-    return {{QStringLiteral("Badge/ID#"), {}, -1, 12},
-            {QStringLiteral("Last Name"), {}, -1, 14},
-            {QStringLiteral("First Name"), {}, -1, 12},
-            {QStringLiteral("MI"), {}, -1, 3},
-            {QStringLiteral("Department"), {}, -1, 14}};
+    return {{QStringLiteral("Badge/ID#"), {}, -1, 8},
+            {QStringLiteral("Last Name"), {}, -1, 10},
+            {QStringLiteral("First Name"), {}, -1, 9},
+            {QStringLiteral("MI"), {}, -1, 2},
+            {QStringLiteral("Department"), {}, -1, 10}};
 }
 
 QList<GridColumn> incidentColumns()
@@ -427,8 +427,11 @@ void MainWindow::createPanels()
     // width each; the splitter scales these to the window.
     vertical_->setSizes({550, 450});
     horizontal_->setSizes({450, 550});
-    for (QWidget* w : {static_cast<QWidget*>(indexGrid_), static_cast<QWidget*>(incidentGrid_)})
-        w->setMinimumHeight(60);
+    for (DataGridWidget* g : {indexGrid_, incidentGrid_}) {
+        g->setMinimumHeight(60);
+        // The current row shows by its highlight; row numbers would only take room.
+        g->verticalHeader()->hide();
+    }
     notebook_->setMinimumSize(120, 80);
     setCentralWidget(vertical_);
 

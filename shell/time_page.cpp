@@ -61,7 +61,7 @@ TimePage::TimePage(MainViews& views, Interaction& ui, QWidget* parent) : QWidget
     closedNote_ = new QLabel(tr("The time databases are closed. Open them with Options > Time Databases > Open."), this);
     closedNote_->setWordWrap(true);
     closedNote_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(closedNote_);
+    layout->addWidget(closedNote_, 1);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(true);
@@ -103,7 +103,7 @@ TimePage::TimePage(MainViews& views, Interaction& ui, QWidget* parent) : QWidget
 void TimePage::showOpen(bool open)
 {
     closedNote_->setVisible(!open);
-    groups_->setEnabled(open);
+    groups_->setVisible(open);
 }
 
 }  // namespace quorva
