@@ -55,8 +55,23 @@ std::optional<QTime> parseTime(const QString& text)
 // wrong with it.
 QVariant fromStored(const QVariant& raw, ColumnType type)
 {
-    if (raw.isNull())
+    if (!raw.isValid())
         return QVariant();
+    switch (raw.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+        return raw;  // already read as its type
+    case QMetaType::Double:
+        if (type == ColumnType::Float)
+            return raw;
+        break;
+    case QMetaType::QString:
+        if (type == ColumnType::String || type == ColumnType::Memo)
+            return raw;
+        break;
+    default:
+        break;
+    }
     switch (type) {
     case ColumnType::String:
     case ColumnType::Memo:
@@ -168,11 +183,16 @@ void Field::clear() { setValue(QVariant()); }
 
 // ---- Dataset ----
 
-template <auto Signal>
-bool Dataset::watched() const
+void Dataset::connectNotify(const QMetaMethod&)
 {
-    static const QMetaMethod method = QMetaMethod::fromSignal(Signal);
-    return isSignalConnected(method);
+    ++listeners_;
+}
+
+void Dataset::disconnectNotify(const QMetaMethod& signal)
+{
+    // An invalid method stands for several connections at once: keep counting them as there.
+    if (signal.isValid() && listeners_ > 0)
+        --listeners_;
 }
 
 Dataset::Dataset(QObject* parent) : QObject(parent), cache_(std::make_unique<Cache>()) {}
@@ -446,7 +466,7 @@ std::vector<QVariant> Dataset::fetchRow(qint64 rowid) const
     std::vector<QVariant> values(file_->columns().size());
     if (st.step())
         for (size_t c = 0; c < values.size(); ++c)
-            values[c] = fromStored(st.raw(int(c)), file_->columns()[c].type);
+            values[c] = fromStored(st.typed(int(c), file_->columns()[c].type), file_->columns()[c].type);
     return values;
 }
 
@@ -461,27 +481,48 @@ void Dataset::loadBlock(int row) const
     }
     if (wanted.empty())
         return;
-    static const QString placeholders = [] {
-        QStringList q;
-        for (int i = 0; i < Block; ++i)
-            q << QStringLiteral("?");
-        return q.join(QLatin1Char(','));
-    }();
-    Statement st = file_->prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid IN (%2)")
-                                      .arg(quoteIdentifier(file_->tableName()), placeholders));
-    for (int i = 0; i < Block; ++i)
-        st.bindInt64(i + 1, wanted[size_t(std::min<int>(i, int(wanted.size()) - 1))]);
+    // Make room first, so no row of this block is dropped while it is read.
+    if (cache_->rows.size() + wanted.size() > CacheLimit)
+        cache_->rows.clear();
+
     const auto& cols = file_->columns();
-    while (st.step()) {
-        std::vector<QVariant> values(cols.size());
-        for (size_t c = 0; c < cols.size(); ++c)
-            values[c] = fromStored(st.raw(int(c) + 1), cols[c].type);
-        cache_->put(st.int64(0), std::move(values));
+    const QString table = quoteIdentifier(file_->tableName());
+    const auto read = [&](Statement& st) {
+        while (st.step()) {
+            std::vector<QVariant> values(cols.size());
+            for (size_t c = 0; c < cols.size(); ++c)
+                values[c] = fromStored(st.typed(int(c) + 1, cols[c].type), cols[c].type);
+            cache_->rows[st.int64(0)] = std::move(values);
+        }
+    };
+    if (query_.orderBy.isEmpty()) {
+        // Unsorted results are in key order: one range scan reads the block.
+        std::vector<QVariant> binds;
+        const QString where = conditionSql(binds);
+        Statement st = file_->prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid BETWEEN ? AND ?%2 ORDER BY rowid")
+                                          .arg(table, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where));
+        st.bindInt64(1, *std::min_element(wanted.begin(), wanted.end()));
+        st.bindInt64(2, *std::max_element(wanted.begin(), wanted.end()));
+        int i = 3;
+        for (const QVariant& b : binds)
+            st.bind(i++, b);
+        read(st);
+    } else {
+        static const QString placeholders = [] {
+            QStringList q;
+            for (int i = 0; i < Block; ++i)
+                q << QStringLiteral("?");
+            return q.join(QLatin1Char(','));
+        }();
+        Statement st = file_->prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid IN (%2)").arg(table, placeholders));
+        for (int i = 0; i < Block; ++i)
+            st.bindInt64(i + 1, wanted[size_t(std::min<int>(i, int(wanted.size()) - 1))]);
+        read(st);
     }
     // A key whose row vanished (deleted by another program) reads as a blank row.
     for (qint64 key : wanted)
         if (!cache_->rows.count(key))
-            cache_->put(key, std::vector<QVariant>(cols.size()));
+            cache_->rows[key] = std::vector<QVariant>(cols.size());
 }
 
 const std::vector<QVariant>& Dataset::rowValues(int row) const
@@ -736,7 +777,7 @@ void Dataset::post()
     if (state_ == DatasetState::Insert) {
         quint64 mask = 0;
         for (size_t c = 0; c < ncols; ++c)
-            if (!buffer_[c].isNull())
+            if (buffer_[c].isValid())  // blanks are held as invalid variants
                 mask |= quint64(1) << c;
         Statement st = file_->prepare(changeSql(true, mask));
         int i = 1;
@@ -746,7 +787,6 @@ void Dataset::post()
         st.run();
         const qint64 key = file_->lastInsertRowid();
         keys_[size_t(newRow_)] = key;
-        cache_->put(key, std::move(buffer_));
         newRow_ = -1;
     } else {
         const qint64 key = keys_[size_t(current_)];
@@ -765,7 +805,11 @@ void Dataset::post()
             if (file_->changes() == 0)
                 throw EngineError(QStringLiteral("The row was deleted from table %1 by another program.").arg(tableName()));
         }
-        cache_->put(key, std::move(buffer_));
+        // The cached row takes the posted values; the buffer keeps the old vector to reuse.
+        auto& cached = cache_->rows[key];
+        cached.swap(buffer_);
+        if (cache_->rows.size() > CacheLimit)
+            cache_->rows.clear();
     }
     buffer_.clear();
     modified_ = false;

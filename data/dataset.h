@@ -187,10 +187,12 @@ private:
     void masterMoved();
     void notifyReset();
     void notifyCurrent();
-    // Whether anything listens to a signal: a dataset walked by a command has no views, and
-    // its signals then cost nothing.
+    // Whether anything listens: a dataset walked by a command has no views, and its signals
+    // then cost nothing.
     template <auto Signal>
-    bool watched() const;
+    bool watched() const { return listeners_ > 0; }
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
     Database db_;
     QueryDef query_;
@@ -221,6 +223,7 @@ private:
     QHash<quint64, QString> insertSql_, updateSql_;  // by the set of columns written
     QHash<const void*, int> literalFields_;          // field indexes by the address of a name in the code
 
+    int listeners_ = 0;  // connections to our signals (an upper bound: some vanish unannounced)
     int disabled_ = 0;
     bool pendingReset_ = false;
 

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sqlite3.h>
 
@@ -32,6 +33,15 @@ QString canonical(const QString& path)
 }
 
 int busyTimeoutMs = 5000;
+
+// Every view of one employee's rows selects by Badge/ID#: an index makes that a lookup
+// instead of a scan of the whole table. Rows keep their stored order all the same.
+QByteArray employeeIndexSql(const QString& table)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Badge/ID#\")")
+        .arg(quoteIdentifier(table + QStringLiteral("_badge")), quoteIdentifier(table))
+        .toUtf8();
+}
 
 QString errorText(sqlite3* db, int rc)
 {
@@ -117,7 +127,9 @@ void TableFile::create(const QString& path, const TableDef& def)
     const QByteArray sql = def.createSql().toUtf8();
     char* err = nullptr;
     const int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    const int rc2 = rc == SQLITE_OK ? sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) : rc;
+    int rc2 = rc == SQLITE_OK ? sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) : rc;
+    if (rc2 == SQLITE_OK && def.indexOf(QStringLiteral("Badge/ID#")) >= 0)
+        rc2 = sqlite3_exec(db, employeeIndexSql(def.name).constData(), nullptr, nullptr, &err);
     const QString msg = err ? QString::fromUtf8(err) : errorText(db, rc2);
     sqlite3_free(err);
     sqlite3_close(db);
@@ -142,14 +154,10 @@ int TableFile::columnIndex(const QString& name) const
 
 void TableFile::ensureEmployeeIndex()
 {
-    // Every view of one employee's rows selects by Badge/ID#: an index makes that a lookup
-    // instead of a scan of the whole table. Rows keep their stored order all the same.
     if (columnIndex(QStringLiteral("Badge/ID#")) < 0)
         return;
-    const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Badge/ID#\")")
-                            .arg(quoteIdentifier(table_ + QStringLiteral("_badge")), quoteIdentifier(table_));
     // A table on read-only media is used without it.
-    sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, employeeIndexSql(table_).constData(), nullptr, nullptr, nullptr);
 }
 
 void TableFile::reloadColumns()
@@ -262,7 +270,7 @@ Statement::~Statement()
 
 Statement& Statement::bind(int index, const QVariant& value)
 {
-    if (value.isNull())
+    if (!value.isValid())
         return bindNull(index);
     switch (value.typeId()) {
     case QMetaType::Double:
@@ -278,20 +286,34 @@ Statement& Statement::bind(int index, const QVariant& value)
     case QMetaType::QDate: {
         // The stored forms, written by hand: this runs for every date of every post.
         const QDate d = value.toDate();
-        char text[16];
-        const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-        sqlite3_bind_text(stmt_, index, text, n, SQLITE_TRANSIENT);
+        if (!d.isValid())
+            return bindNull(index);
+        int y = d.year(), m = d.month(), day = d.day();
+        if (y < 0 || y > 9999)
+            return bindText(index, d.toString(Qt::ISODate));
+        const char text[10] = {char('0' + y / 1000),      char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+                               char('0' + y % 10),        '-',                      char('0' + m / 10),
+                               char('0' + m % 10),        '-',                      char('0' + day / 10),
+                               char('0' + day % 10)};
+        sqlite3_bind_text(stmt_, index, text, 10, SQLITE_TRANSIENT);
         return *this;
     }
     case QMetaType::QTime: {
         const QTime t = value.toTime();
-        char text[16];
-        const int n = std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour(), t.minute(), t.second());
-        sqlite3_bind_text(stmt_, index, text, n, SQLITE_TRANSIENT);
+        if (!t.isValid())
+            return bindNull(index);
+        const int h = t.hour(), m = t.minute(), sec = t.second();
+        const char text[8] = {char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10),
+                              char('0' + m % 10), ':',                char('0' + sec / 10), char('0' + sec % 10)};
+        sqlite3_bind_text(stmt_, index, text, 8, SQLITE_TRANSIENT);
         return *this;
     }
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        return text.isNull() ? bindNull(index) : bindText(index, text);
+    }
     default:
-        return bindText(index, value.toString());
+        return value.isNull() ? bindNull(index) : bindText(index, value.toString());
     }
 }
 
@@ -371,6 +393,88 @@ QVariant Statement::raw(int column) const
         return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
     }
     }
+}
+
+namespace {
+
+// Short texts repeat endlessly in these tables (flags, codes, badges): the last text seen in
+// each of a few slots is kept and shared instead of building the same text again.
+QString sharedShortText(const char* text, int n)
+{
+    struct Slot {
+        quint64 a = 0, b = 0;
+        int n = -1;
+        QString text;
+    };
+    static Slot cache[1024];
+    quint64 a = 0, b = 0;
+    std::memcpy(&a, text, size_t(std::min(n, 8)));
+    if (n > 8)
+        std::memcpy(&b, text + 8, size_t(n - 8));
+    const quint64 h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ quint64(n);
+    Slot& slot = cache[(h >> 32) & 1023];
+    if (slot.n != n || slot.a != a || slot.b != b) {
+        slot.a = a;
+        slot.b = b;
+        slot.n = n;
+        slot.text = QString::fromUtf8(text, n);
+    }
+    return slot.text;
+}
+
+int digitsAt(const unsigned char* t, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (t[i] < '0' || t[i] > '9')
+            return -1;
+        v = v * 10 + (t[i] - '0');
+    }
+    return v;
+}
+}  // namespace
+
+QVariant Statement::typed(int column, ColumnType type) const
+{
+    const int kind = sqlite3_column_type(stmt_, column);
+    if (kind == SQLITE_NULL)
+        return QVariant();
+    switch (type) {
+    case ColumnType::Float:
+        if (kind == SQLITE_FLOAT || kind == SQLITE_INTEGER)
+            return QVariant(sqlite3_column_double(stmt_, column));
+        break;
+    case ColumnType::Date:
+        if (kind == SQLITE_TEXT && sqlite3_column_bytes(stmt_, column) == 10) {
+            // The stored form YYYY-MM-DD, read without building a text first.
+            const unsigned char* t = sqlite3_column_text(stmt_, column);
+            if (t[4] == '-' && t[7] == '-') {
+                const QDate d(digitsAt(t, 4), digitsAt(t + 5, 2), digitsAt(t + 8, 2));
+                if (d.isValid())
+                    return QVariant(d);
+            }
+        }
+        break;
+    case ColumnType::Time:
+        if (kind == SQLITE_TEXT && sqlite3_column_bytes(stmt_, column) == 8) {
+            const unsigned char* t = sqlite3_column_text(stmt_, column);
+            if (t[2] == ':' && t[5] == ':') {
+                const QTime time(digitsAt(t, 2), digitsAt(t + 3, 2), digitsAt(t + 6, 2));
+                if (time.isValid())
+                    return QVariant(time);
+            }
+        }
+        break;
+    case ColumnType::String:
+    case ColumnType::Memo:
+        if (kind == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+            const int n = sqlite3_column_bytes(stmt_, column);
+            return QVariant(n <= 16 ? sharedShortText(text, n) : QString::fromUtf8(text, n));
+        }
+        break;
+    }
+    return raw(column);
 }
 
 // ---- WalkTransaction ----

@@ -99,6 +99,9 @@ public:
     bool isNull(int column) const;
     // The raw stored value: null, qint64, double or QString.
     QVariant raw(int column) const;
+    // The stored value as a column of this type reads it: a double, QDate or QTime where the
+    // stored form is one, else what raw() gives (text typed by hand stays text).
+    QVariant typed(int column, ColumnType type) const;
 
 private:
     TableFile* file_;
