@@ -64,6 +64,9 @@ AnniversaryUpdatesWindow::AnniversaryUpdatesWindow(const Database& db, Interacti
 {
     setModal(true);
     setWindowTitle(WindowTitle);
+    // Dates in the window read as the user types them elsewhere.
+    for (Dataset* view : {&updates_.employees(), &updates_.personal(), &updates_.ledger()})
+        view->setDateFormat(ui_.shortDateFormat());
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setChildrenCollapsible(false);
@@ -79,7 +82,11 @@ AnniversaryUpdatesWindow::AnniversaryUpdatesWindow(const Database& db, Interacti
     showEmployee();
     showDisplay();
     showStatusType(QStringLiteral("E1"));
-    resize(sizeHint().expandedTo(QSize(1040, 660)));
+    employeeGrid_->setMinimumHeight(120);
+    ledgerGrid_->setMinimumHeight(100);
+    configGrid_->setMinimumHeight(140);
+    resize(QSize(1040, 680).expandedTo(minimumSizeHint()));
+    showLatestIncident();
 }
 
 AnniversaryUpdatesWindow::~AnniversaryUpdatesWindow() = default;
@@ -124,10 +131,10 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     // The employee list with its navigator.
     employeeGrid_ = new DataGridWidget(half);
     employeeGrid_->setDataset(&updates_.employees());
-    employeeGrid_->setColumns({{QStringLiteral("Badge/ID#"), {}, -1, 12},
-                               {QStringLiteral("Last Name"), {}, -1, 16},
-                               {QStringLiteral("First Name"), {}, -1, 14},
-                               {QStringLiteral("Department"), {}, -1, 14}});
+    employeeGrid_->setColumns({{QStringLiteral("Badge/ID#"), {}, -1, 9},
+                               {QStringLiteral("Last Name"), {}, -1, 12},
+                               {QStringLiteral("First Name"), {}, -1, 10},
+                               {QStringLiteral("Department"), {}, -1, 10}});
     employeeGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     employeeGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     employeeGrid_->horizontalHeader()->setStretchLastSection(true);
@@ -164,6 +171,7 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
 
     auto* results = new QVBoxLayout;
     auto* dueRow = new QHBoxLayout;
+    dueRow->setSpacing(8);
     dueRow->addWidget(new QLabel(QStringLiteral("Update Due:"), detail));
     dueMark_ = new QLabel(QString(QChar(0x2714)), detail);  // a check mark
     QFont markFont = dueMark_->font();
@@ -179,6 +187,8 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     for (QLabel*& line : resultLines_) {
         line = statusFrameLabel(detail);
         line->setMinimumWidth(charWidth(line, 28));
+        line->setMinimumHeight(line->fontMetrics().height() + 6);
+        line->setIndent(4);
         results->addWidget(line);
     }
     results->addStretch(1);
@@ -190,12 +200,12 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     // The selected employee's ledger, so a performed update shows its rows at once.
     ledgerGrid_ = new DataGridWidget(half);
     ledgerGrid_->setDataset(&updates_.ledger());
-    ledgerGrid_->setColumns({{ledgercol::Update, {}, -1, 10},
-                             {ledgercol::LeaveCat, {}, -1, 5},
-                             {ledgercol::LeaveHours, {}, 2, 8},
-                             {ledgercol::VacAvail, {}, 2, 8},
-                             {ledgercol::SickAvail, {}, 2, 8},
-                             {ledgercol::Excuse, {}, -1, 20}});
+    ledgerGrid_->setColumns({{ledgercol::Update, {}, -1, 9},
+                             {ledgercol::LeaveCat, QStringLiteral("Cat"), -1, 4},
+                             {ledgercol::LeaveHours, QStringLiteral("Hours"), 2, 6},
+                             {ledgercol::VacAvail, {}, 2, 7},
+                             {ledgercol::SickAvail, {}, 2, 7},
+                             {ledgercol::Excuse, {}, -1, 12}});
     ledgerGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ledgerGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     ledgerGrid_->horizontalHeader()->setStretchLastSection(true);
@@ -372,6 +382,15 @@ void AnniversaryUpdatesWindow::employeeMoved()
     updates_.selectEmployee(updates_.employees().currentRow());
     showEmployee();
     showDisplay();
+    showLatestIncident();
+}
+
+void AnniversaryUpdatesWindow::showLatestIncident()
+{
+    // The ledger opens on its latest row: the balances an update continues from.
+    Dataset& ledger = updates_.ledger();
+    if (ledger.isActive() && !ledger.isEmpty() && ledger.state() == DatasetState::Browse)
+        ledger.last();
 }
 
 void AnniversaryUpdatesWindow::showEmployee()
@@ -413,6 +432,7 @@ void AnniversaryUpdatesWindow::run(AnniversaryUpdates::Mode mode, bool all)
     setWindowTitle(WindowTitle);
     showEmployee();
     showDisplay();
+    showLatestIncident();
 }
 
 void AnniversaryUpdatesWindow::showStatusType(const QString& type)

@@ -69,6 +69,7 @@ private:
     void run(AnniversaryUpdates::Mode mode, bool all);
     void employeeMoved();
     void showEmployee();
+    void showLatestIncident();
     void showDisplay();
     void showConfigRow();
     void writeConfig(const QString& column, const QString& text);

@@ -156,6 +156,10 @@ void NewIncidentDialog::showEntry()
     hoursBox_->setReadOnly(!editable);
     hoursBox_->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
     hoursBox_->setCursor(editable ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+    // A locked box looks like the read-only ones beside it.
+    QPalette palette = hoursBox_->palette();
+    palette.setColor(QPalette::Base, QApplication::palette(hoursBox_).color(editable ? QPalette::Base : QPalette::Window));
+    hoursBox_->setPalette(palette);
     for (size_t i = 0; i < 5; ++i)
         adjustedBoxes_[i]->setText(entry_->adjustedTexts()[i]);
 }
