@@ -34,7 +34,7 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }
 
     // The outcome of the last Update (Refused before any).
-    MassUpdateResult result() const { return result_; }
+    MassUpdateResult updateResult() const { return result_; }
 
 private:
     void update();

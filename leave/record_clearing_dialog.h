@@ -26,7 +26,7 @@ public:
     QPushButton* clearButton() const { return clearButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
 
-    ClearResult result() const { return result_; }
+    ClearResult clearResult() const { return result_; }
 
 private:
     void clear();
