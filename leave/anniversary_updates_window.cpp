@@ -186,7 +186,8 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     results->addLayout(dueRow);
     for (QLabel*& line : resultLines_) {
         line = statusFrameLabel(detail);
-        line->setMinimumWidth(charWidth(line, 28));
+        // Room for the longest line with a five-digit count.
+        line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QStringLiteral("Days to Probation Update: 99999")) + 12);
         line->setMinimumHeight(line->fontMetrics().height() + 6);
         line->setIndent(4);
         results->addWidget(line);
@@ -194,7 +195,6 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     results->addStretch(1);
     grid->addLayout(results, 0, 2, row, 1);
     grid->setColumnStretch(2, 1);
-    grid->setColumnMinimumWidth(2, charWidth(detail, 30));
     layout->addWidget(detail);
 
     // The selected employee's ledger, so a performed update shows its rows at once.
