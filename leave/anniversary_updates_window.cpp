@@ -435,8 +435,32 @@ void AnniversaryUpdatesWindow::run(AnniversaryUpdates::Mode mode, bool all)
     showLatestIncident();
 }
 
+bool AnniversaryUpdatesWindow::postPendingConfiguration()
+{
+    // A change typed into the configuration is kept when the user moves on, as when the
+    // grid leaves a row.
+    try {
+        editor_.view().checkBrowseMode();
+        return true;
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
+        return false;
+    }
+}
+
+void AnniversaryUpdatesWindow::done(int result)
+{
+    if (!postPendingConfiguration())
+        return;
+    QDialog::done(result);
+}
+
 void AnniversaryUpdatesWindow::showStatusType(const QString& type)
 {
+    if (editor_.view().isActive() && !postPendingConfiguration()) {
+        typeList_->setCurrentText(editor_.type());
+        return;
+    }
     const int at = typeList_->findText(type);
     if (at >= 0 && typeList_->currentIndex() != at)
         typeList_->setCurrentIndex(at);

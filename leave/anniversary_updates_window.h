@@ -63,6 +63,9 @@ public:
     // Shows a status type's configuration ("E1" ... "T2").
     void showStatusType(const QString& type);
 
+public slots:
+    void done(int result) override;
+
 private:
     QWidget* buildUpdatesHalf();
     QWidget* buildConfigurationHalf();
@@ -75,6 +78,7 @@ private:
     void writeConfig(const QString& column, const QString& text);
     void limitEdited(QLineEdit* box, const QString& column);
     void save();
+    bool postPendingConfiguration();
     void copy();
 
     WindowInteraction ui_;

@@ -73,20 +73,16 @@ void LatestRecordsWindow::fill()
 {
     BusyScope busy(ui_);
     setWindowTitle(QStringLiteral("Searching Records..."));
-    index_.disableControls();
     try {
         records_ = collectLatestRecords(index_, department_ ? department_() : QStringLiteral("all"),
                                         ui_.shortDateFormat());
     } catch (const EngineError& e) {
-        index_.enableControls();
         records_ = {};
         setWindowTitle(AllTitle);
         grid_->setRowCount(0);
         ui_.error(e.message());
         return;
     }
-    index_.enableControls();
-
     grid_->setRowCount(int(records_.rows.size()));
     for (int r = 0; r < int(records_.rows.size()); ++r) {
         const LatestRow& row = records_.rows[size_t(r)];

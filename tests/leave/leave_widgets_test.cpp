@@ -408,4 +408,11 @@ TEST_F(LeaveWidgetsTest, ConfigurationChoicesAreBoundToTheSelectedYear)
     QTest::keyClicks(w.toYearBox(), "3");
     w.copyButton()->click();
     EXPECT_EQ(ui.log, QStringList({"error: Error entering year values!"}));
+
+    // A choice made and not saved is kept when another status type is shown.
+    view.moveTo(0);
+    w.periodGroup()->choose(3);  // Monthly
+    w.showStatusType("E1");
+    w.updates().configuration().refresh();
+    EXPECT_EQ(w.updates().configuration().rows("H1")[0].period, "M");
 }
