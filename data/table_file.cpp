@@ -398,7 +398,8 @@ QVariant Statement::raw(int column) const
 namespace {
 
 // Short texts repeat endlessly in these tables (flags, codes, badges): the last text seen in
-// each of a few slots is kept and shared instead of building the same text again.
+// each of a few slots is kept and shared instead of building the same text again. The program
+// reaches its tables from one thread only.
 QString sharedShortText(const char* text, int n)
 {
     struct Slot {
