@@ -96,6 +96,11 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path)
         // the external timeclock read while we write.
         file->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         file->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // Room for up to 64 MB of pages (taken only as a table's pages are read): a walk over
+        // one employee after another reaches the pages of a large punch table again and again,
+        // and pages that stay here are neither read again nor written more than once per
+        // transaction.
+        file->exec(QStringLiteral("PRAGMA cache_size=-65536"));
         file->reloadColumns();
         file->ensureEmployeeIndex();
     } catch (const EngineError& e) {
@@ -371,6 +376,19 @@ QVariant Statement::raw(int column) const
         return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
     }
     }
+}
+
+bool Statement::isText(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_TEXT;
+}
+
+QByteArrayView Statement::textBytes(int column) const
+{
+    if (!isText(column))
+        return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return QByteArrayView(text, sqlite3_column_bytes(stmt_, column));
 }
 
 // ---- WalkTransaction ----
