@@ -105,10 +105,97 @@ QVariant fromStored(const QVariant& raw, ColumnType type)
 
 }  // namespace
 
+namespace {
+
+// The short texts of one column read lately (codes, flags, the badge of a walk over one
+// employee): a repeat shares the string already made instead of converting it again.
+class RecentTexts {
+public:
+    static constexpr qsizetype MaxBytes = 24;
+
+    const QVariant* find(QByteArrayView bytes) const
+    {
+        for (const Slot& s : slots_)
+            if (s.bytes == bytes)
+                return &s.value;
+        return nullptr;
+    }
+    const QVariant& add(QByteArrayView bytes, QVariant value)
+    {
+        Slot slot{bytes.toByteArray(), std::move(value)};
+        if (slots_.size() < Slots) {
+            slots_.push_back(std::move(slot));
+            return slots_.back().value;
+        }
+        Slot& s = slots_[next_];
+        next_ = (next_ + 1) % Slots;
+        s = std::move(slot);
+        return s.value;
+    }
+
+private:
+    static constexpr size_t Slots = 8;
+    struct Slot {
+        QByteArray bytes;
+        QVariant value;
+    };
+    std::vector<Slot> slots_;
+    size_t next_ = 0;
+};
+
+// A stored value as fromStored reads it, taken straight from the statement for the common
+// forms: a date as yyyy-MM-dd, a time as hh:mm:ss and short texts seen before. Anything else
+// goes the general way.
+QVariant readStored(const Statement& st, int column, ColumnType type, RecentTexts& recent)
+{
+    if (st.isText(column)) {
+        const QByteArrayView b = st.textBytes(column);
+        const auto digit = [&b](qsizetype at, int n) {
+            int v = 0;
+            for (qsizetype i = at; i < at + n; ++i) {
+                if (b[i] < '0' || b[i] > '9')
+                    return -1;
+                v = v * 10 + (b[i] - '0');
+            }
+            return v;
+        };
+        switch (type) {
+        case ColumnType::Date:
+            if (b.size() == 10 && b[4] == '-' && b[7] == '-') {
+                const QDate d(digit(0, 4), digit(5, 2), digit(8, 2));
+                if (d.isValid())
+                    return d;
+            }
+            break;
+        case ColumnType::Time:
+            if (b.size() == 8 && b[2] == ':' && b[5] == ':') {
+                const QTime t(digit(0, 2), digit(3, 2), digit(6, 2));
+                if (t.isValid())
+                    return t;
+            }
+            break;
+        case ColumnType::String:
+        case ColumnType::Memo:
+            if (b.size() <= RecentTexts::MaxBytes) {
+                if (const QVariant* seen = recent.find(b))
+                    return *seen;
+                return recent.add(b, QVariant(QString::fromUtf8(b)));
+            }
+            break;
+        case ColumnType::Float:
+            break;
+        }
+    }
+    return fromStored(st.raw(column), type);
+}
+
+}  // namespace
+
 // Rows read from the table by key, dropped wholesale when it grows past its limit.
 class Dataset::Cache {
 public:
     std::unordered_map<qint64, std::vector<QVariant>> rows;
+    std::vector<RecentTexts> recent;  // by column
     void put(qint64 key, std::vector<QVariant> values)
     {
         if (rows.size() >= CacheLimit)
@@ -300,6 +387,7 @@ void Dataset::open()
     if (isActive())
         return;
     file_ = db_.table(query_.table);
+    cache_->recent.clear();
     literalFields_.clear();
     insertSql_.clear();
     updateSql_.clear();
@@ -466,7 +554,7 @@ std::vector<QVariant> Dataset::fetchRow(qint64 rowid) const
     std::vector<QVariant> values(file_->columns().size());
     if (st.step())
         for (size_t c = 0; c < values.size(); ++c)
-            values[c] = fromStored(st.typed(int(c), file_->columns()[c].type), file_->columns()[c].type);
+            values[c] = fromStored(st.raw(int(c)), file_->columns()[c].type);
     return values;
 }
 
@@ -486,12 +574,14 @@ void Dataset::loadBlock(int row) const
         cache_->rows.clear();
 
     const auto& cols = file_->columns();
+    if (cache_->recent.size() != cols.size())
+        cache_->recent.assign(cols.size(), RecentTexts());
     const QString table = quoteIdentifier(file_->tableName());
     const auto read = [&](Statement& st) {
         while (st.step()) {
             std::vector<QVariant> values(cols.size());
             for (size_t c = 0; c < cols.size(); ++c)
-                values[c] = fromStored(st.typed(int(c) + 1, cols[c].type), cols[c].type);
+                values[c] = readStored(st, int(c) + 1, cols[c].type, cache_->recent[c]);
             cache_->rows[st.int64(0)] = std::move(values);
         }
     };
@@ -802,7 +892,8 @@ void Dataset::post()
                     st.bind(i++, buffer_[c]);
             st.bindInt64(i, key);
             st.run();
-            if (file_->changes() == 0)
+            // Nothing written: the row holds these values already, or is gone.
+            if (file_->changes() == 0 && !rowExists(key))
                 throw EngineError(QStringLiteral("The row was deleted from table %1 by another program.").arg(tableName()));
         }
         // The cached row takes the posted values; the buffer keeps the old vector to reuse.
@@ -832,22 +923,42 @@ const QString& Dataset::changeSql(bool insert, quint64 mask)
         return *it;
     const auto& cols = file_->columns();
     const QString table = quoteIdentifier(file_->tableName());
-    QStringList names, marks;
-    for (size_t c = 0; c < cols.size(); ++c) {
-        if (!(mask & (quint64(1) << c)))
-            continue;
-        names << quoteIdentifier(cols[c].name) + (insert ? QString() : QStringLiteral(" = ?"));
-        marks << QStringLiteral("?");
-    }
+    QStringList names;
+    for (size_t c = 0; c < cols.size(); ++c)
+        if (mask & (quint64(1) << c))
+            names << quoteIdentifier(cols[c].name);
     QString sql;
-    if (!insert)
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, names.join(QStringLiteral(", ")));
-    else if (names.isEmpty())
+    if (!insert) {
+        // The row is written only when a value differs from the stored one (compared as the
+        // column would store it, letter case counting): posting the values a row holds
+        // already writes nothing. The values are numbered parameters, each bound once.
+        QStringList sets, differs;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString param = QStringLiteral("?%1").arg(i + 1);
+            sets << names[i] + QStringLiteral(" = ") + param;
+            differs << names[i] + QStringLiteral(" IS NOT ") + param + QStringLiteral(" COLLATE BINARY");
+        }
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3 AND (%4)")
+                  .arg(table, sets.join(QStringLiteral(", ")))
+                  .arg(names.size() + 1)
+                  .arg(differs.join(QStringLiteral(" OR ")));
+    } else if (names.isEmpty()) {
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
-    else
+    } else {
+        QStringList marks;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
     return *cache.insert(mask, sql);
+}
+
+bool Dataset::rowExists(qint64 rowid) const
+{
+    Statement st = file_->prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoteIdentifier(file_->tableName())));
+    st.bindInt64(1, rowid);
+    return st.step();
 }
 
 void Dataset::cancel()
@@ -954,6 +1065,25 @@ void Dataset::refresh()
     bof_ = current_ <= 0;
     eof_ = count_ == 0;
     notifyReset();
+}
+
+void Dataset::takeRowsOf(Dataset& other)
+{
+    requireActive("take rows");
+    if (&other == this || !other.isActive() || other.file_ != file_)
+        return;
+    // The cache holds rows as stored: an edit under way is in the edit buffer, not in it.
+    auto& mine = cache_->rows;
+    auto& theirs = other.cache_->rows;
+    if (mine.empty()) {
+        mine.swap(theirs);
+    } else {
+        for (auto& [key, values] : theirs)
+            mine.insert_or_assign(key, std::move(values));
+        theirs.clear();
+    }
+    while (mine.size() > CacheLimit)
+        mine.erase(mine.begin());
 }
 
 void Dataset::masterMoved()

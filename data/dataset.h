@@ -107,6 +107,10 @@ public:
     // Reads the rows again (others may have changed them), keeping the current row where it
     // can.
     void refresh();
+    // Takes over the rows another open dataset of the same table has read and posted, so
+    // that a second view of them (another order, say) finds them without reading them again.
+    // The other dataset keeps its position and reads its rows again when it needs them.
+    void takeRowsOf(Dataset& other);
 
     // Rows.
     int rowCount() const;
@@ -175,6 +179,7 @@ private:
     void countRows() const;
     const std::vector<QVariant>& rowValues(int row) const;
     std::vector<QVariant> fetchRow(qint64 rowid) const;
+    bool rowExists(qint64 rowid) const;
     void loadBlock(int row) const;
     void setCurrent(int row, bool notify = true);
     void setState(DatasetState s);

@@ -106,6 +106,11 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path)
         // the external timeclock read while we write.
         file->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         file->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // Room for up to 64 MB of pages (taken only as a table's pages are read): a walk over
+        // one employee after another reaches the pages of a large punch table again and again,
+        // and pages that stay here are neither read again nor written more than once per
+        // transaction.
+        file->exec(QStringLiteral("PRAGMA cache_size=-65536"));
         file->reloadColumns();
         file->ensureEmployeeIndex();
     } catch (const EngineError& e) {
@@ -395,87 +400,17 @@ QVariant Statement::raw(int column) const
     }
 }
 
-namespace {
-
-// Short texts repeat endlessly in these tables (flags, codes, badges): the last text seen in
-// each of a few slots is kept and shared instead of building the same text again. The program
-// reaches its tables from one thread only.
-QString sharedShortText(const char* text, int n)
+bool Statement::isText(int column) const
 {
-    struct Slot {
-        quint64 a = 0, b = 0;
-        int n = -1;
-        QString text;
-    };
-    static Slot cache[1024];
-    quint64 a = 0, b = 0;
-    std::memcpy(&a, text, size_t(std::min(n, 8)));
-    if (n > 8)
-        std::memcpy(&b, text + 8, size_t(n - 8));
-    const quint64 h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ quint64(n);
-    Slot& slot = cache[(h >> 32) & 1023];
-    if (slot.n != n || slot.a != a || slot.b != b) {
-        slot.a = a;
-        slot.b = b;
-        slot.n = n;
-        slot.text = QString::fromUtf8(text, n);
-    }
-    return slot.text;
+    return sqlite3_column_type(stmt_, column) == SQLITE_TEXT;
 }
 
-int digitsAt(const unsigned char* t, int n)
+QByteArrayView Statement::textBytes(int column) const
 {
-    int v = 0;
-    for (int i = 0; i < n; ++i) {
-        if (t[i] < '0' || t[i] > '9')
-            return -1;
-        v = v * 10 + (t[i] - '0');
-    }
-    return v;
-}
-}  // namespace
-
-QVariant Statement::typed(int column, ColumnType type) const
-{
-    const int kind = sqlite3_column_type(stmt_, column);
-    if (kind == SQLITE_NULL)
-        return QVariant();
-    switch (type) {
-    case ColumnType::Float:
-        if (kind == SQLITE_FLOAT || kind == SQLITE_INTEGER)
-            return QVariant(sqlite3_column_double(stmt_, column));
-        break;
-    case ColumnType::Date:
-        if (kind == SQLITE_TEXT && sqlite3_column_bytes(stmt_, column) == 10) {
-            // The stored form YYYY-MM-DD, read without building a text first.
-            const unsigned char* t = sqlite3_column_text(stmt_, column);
-            if (t[4] == '-' && t[7] == '-') {
-                const QDate d(digitsAt(t, 4), digitsAt(t + 5, 2), digitsAt(t + 8, 2));
-                if (d.isValid())
-                    return QVariant(d);
-            }
-        }
-        break;
-    case ColumnType::Time:
-        if (kind == SQLITE_TEXT && sqlite3_column_bytes(stmt_, column) == 8) {
-            const unsigned char* t = sqlite3_column_text(stmt_, column);
-            if (t[2] == ':' && t[5] == ':') {
-                const QTime time(digitsAt(t, 2), digitsAt(t + 3, 2), digitsAt(t + 6, 2));
-                if (time.isValid())
-                    return QVariant(time);
-            }
-        }
-        break;
-    case ColumnType::String:
-    case ColumnType::Memo:
-        if (kind == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-            const int n = sqlite3_column_bytes(stmt_, column);
-            return QVariant(n <= 16 ? sharedShortText(text, n) : QString::fromUtf8(text, n));
-        }
-        break;
-    }
-    return raw(column);
+    if (!isText(column))
+        return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return QByteArrayView(text, sqlite3_column_bytes(stmt_, column));
 }
 
 // ---- WalkTransaction ----

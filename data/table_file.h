@@ -6,6 +6,7 @@
 #include "data/engine_error.h"
 #include "data/schema.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -99,9 +100,10 @@ public:
     bool isNull(int column) const;
     // The raw stored value: null, qint64, double or QString.
     QVariant raw(int column) const;
-    // The stored value as a column of this type reads it: a double, QDate or QTime where the
-    // stored form is one, else what raw() gives (text typed by hand stays text).
-    QVariant typed(int column, ColumnType type) const;
+    // The UTF-8 bytes of a stored text, valid until the next step; empty for a value that is
+    // not stored as text (test with isText).
+    bool isText(int column) const;
+    QByteArrayView textBytes(int column) const;
 
 private:
     TableFile* file_;
