@@ -113,11 +113,16 @@ class RecentTexts {
 public:
     static constexpr qsizetype MaxBytes = 24;
 
-    const QVariant* find(QByteArrayView bytes) const
+    const QVariant* find(QByteArrayView bytes)
     {
-        for (const Slot& s : slots_)
-            if (s.bytes == bytes)
-                return &s.value;
+        // The text last found is the likeliest: a column of flags or one employee's badge.
+        if (last_ < slots_.size() && slots_[last_].bytes == bytes)
+            return &slots_[last_].value;
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].bytes == bytes) {
+                last_ = i;
+                return &slots_[i].value;
+            }
         return nullptr;
     }
     const QVariant& add(QByteArrayView bytes, QVariant value)
@@ -141,6 +146,7 @@ private:
     };
     std::vector<Slot> slots_;
     size_t next_ = 0;
+    size_t last_ = 0;
 };
 
 // A stored value as fromStored reads it, taken straight from the statement for the common
@@ -714,7 +720,11 @@ void Dataset::setBufferValue(int index, const QVariant& value)
     requireActive("set a field");
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         throw EngineError(NotEditingMessage);
-    buffer_[size_t(index)] = convertForColumn(index, value);
+    QVariant converted = convertForColumn(index, value);
+    QVariant& slot = buffer_[size_t(index)];
+    if (slot != converted || slot.isValid() != converted.isValid())
+        changedFromRead_ = true;
+    slot = std::move(converted);
     touched_[size_t(index)] = true;
     modified_ = true;
     if (controlsDisabled())
@@ -807,8 +817,18 @@ void Dataset::edit()
         append();
         return;
     }
-    buffer_ = rowValues(current_);
+    // The row moves from the cache into the edit buffer; a post puts it back, a cancel leaves
+    // it to be read again.
+    const qint64 key = rowidAt(current_);
+    rowValues(current_);
+    if (auto it = cache_->rows.find(key); it != cache_->rows.end()) {
+        buffer_.swap(it->second);
+        cache_->rows.erase(it);
+    } else {
+        buffer_ = rowValues(current_);
+    }
     touched_.assign(buffer_.size(), false);
+    changedFromRead_ = false;
     modified_ = false;
     setState(DatasetState::Edit);
 }
@@ -885,7 +905,10 @@ void Dataset::post()
             if (touched_[c])
                 mask |= quint64(1) << c;
         if (mask != 0) {
-            Statement st = file_->prepare(changeSql(false, mask));
+            // A value set that differs from what was read is written as it is. Values set to
+            // what was read are written only where the stored row differs (another view may
+            // have changed it), so posting unchanged values writes nothing.
+            Statement st = file_->prepare(changedFromRead_ ? changeSql(false, mask) : guardedUpdateSql(mask));
             int i = 1;
             for (size_t c = 0; c < ncols; ++c)
                 if (mask & (quint64(1) << c))
@@ -914,6 +937,27 @@ void Dataset::post()
         handler(*this);
 }
 
+const QString& Dataset::guardedUpdateSql(quint64 mask)
+{
+    if (const auto it = guardedSql_.constFind(mask); it != guardedSql_.constEnd())
+        return *it;
+    const auto& cols = file_->columns();
+    QStringList sets, differs;
+    int n = 0;
+    for (size_t c = 0; c < cols.size(); ++c) {
+        if (!(mask & (quint64(1) << c)))
+            continue;
+        const QString name = quoteIdentifier(cols[c].name);
+        const QString param = QStringLiteral("?%1").arg(++n);
+        sets << name + QStringLiteral(" = ") + param;
+        differs << name + QStringLiteral(" IS NOT ") + param + QStringLiteral(" COLLATE BINARY");
+    }
+    return *guardedSql_.insert(mask, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3 AND (%4)")
+                                         .arg(quoteIdentifier(file_->tableName()), sets.join(QStringLiteral(", ")))
+                                         .arg(n + 1)
+                                         .arg(differs.join(QStringLiteral(" OR "))));
+}
+
 const QString& Dataset::changeSql(bool insert, quint64 mask)
 {
     if (file_->columns().size() > 64)
@@ -929,19 +973,10 @@ const QString& Dataset::changeSql(bool insert, quint64 mask)
             names << quoteIdentifier(cols[c].name);
     QString sql;
     if (!insert) {
-        // The row is written only when a value differs from the stored one (compared as the
-        // column would store it, letter case counting): posting the values a row holds
-        // already writes nothing. The values are numbered parameters, each bound once.
-        QStringList sets, differs;
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const QString param = QStringLiteral("?%1").arg(i + 1);
-            sets << names[i] + QStringLiteral(" = ") + param;
-            differs << names[i] + QStringLiteral(" IS NOT ") + param + QStringLiteral(" COLLATE BINARY");
-        }
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3 AND (%4)")
-                  .arg(table, sets.join(QStringLiteral(", ")))
-                  .arg(names.size() + 1)
-                  .arg(differs.join(QStringLiteral(" OR ")));
+        QStringList sets;
+        for (const QString& name : std::as_const(names))
+            sets << name + QStringLiteral(" = ?");
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", ")));
     } else if (names.isEmpty()) {
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
     } else {

@@ -189,6 +189,7 @@ private:
     QVariant convertForColumn(int index, const QVariant& value) const;
     QString conditionSql(std::vector<QVariant>& binds) const;
     const QString& changeSql(bool insert, quint64 columns);
+    const QString& guardedUpdateSql(quint64 columns);
     void masterMoved();
     void notifyReset();
     void notifyCurrent();
@@ -223,9 +224,10 @@ private:
     std::vector<QVariant> buffer_;
     std::vector<bool> touched_;   // columns set since the edit or insert began
     bool modified_ = false;
+    bool changedFromRead_ = false;  // a value set differs from the one read
     int newRow_ = -1;             // position of an unposted inserted row
 
-    QHash<quint64, QString> insertSql_, updateSql_;  // by the set of columns written
+    QHash<quint64, QString> insertSql_, updateSql_, guardedSql_;  // by the set of columns written
     QHash<const void*, int> literalFields_;          // field indexes by the address of a name in the code
 
     int listeners_ = 0;  // connections to our signals (an upper bound: some vanish unannounced)

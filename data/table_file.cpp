@@ -407,8 +407,6 @@ bool Statement::isText(int column) const
 
 QByteArrayView Statement::textBytes(int column) const
 {
-    if (!isText(column))
-        return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return QByteArrayView(text, sqlite3_column_bytes(stmt_, column));
 }

@@ -100,8 +100,8 @@ public:
     bool isNull(int column) const;
     // The raw stored value: null, qint64, double or QString.
     QVariant raw(int column) const;
-    // The UTF-8 bytes of a stored text, valid until the next step; empty for a value that is
-    // not stored as text (test with isText).
+    // The UTF-8 bytes of a stored text, valid until the next step. Only for a value stored as
+    // text (test with isText first).
     bool isText(int column) const;
     QByteArrayView textBytes(int column) const;
 
