@@ -34,6 +34,10 @@ QString canonical(const QString& path)
 
 int busyTimeoutMs = 5000;
 
+// SQLite keeps allocation statistics behind a global lock that every row pays for; nothing
+// here reads them. Set before SQLite starts, so at load time.
+const int memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 // Every view of one employee's rows selects by Badge/ID#: an index makes that a lookup
 // instead of a scan of the whole table. Rows keep their stored order all the same.
 QByteArray employeeIndexSql(const QString& table)
