@@ -91,12 +91,13 @@ void rawWalkEdit(const QString& path)
     sqlite3* db = rawOpen(path);
     sqlite3_stmt* sel = nullptr;
     sqlite3_stmt* upd = nullptr;
-    sqlite3_prepare_v2(db, R"(SELECT rowid, "Amount" FROM "quorva7" ORDER BY rowid)", -1, &sel, nullptr);
+    // A walk reads whole rows, as a dataset does; the edit writes one column back.
+    sqlite3_prepare_v2(db, R"(SELECT rowid, * FROM "quorva7" ORDER BY rowid)", -1, &sel, nullptr);
     sqlite3_prepare_v2(db, R"(UPDATE "quorva7" SET "Amount" = ? WHERE rowid = ?)", -1, &upd, nullptr);
     int i = 0;
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     while (sqlite3_step(sel) == SQLITE_ROW) {
-        const double amount = sqlite3_column_double(sel, 1);
+        const double amount = sqlite3_column_double(sel, 6);
         sqlite3_bind_double(upd, 1, amount + 0.25);
         sqlite3_bind_int64(upd, 2, sqlite3_column_int64(sel, 0));
         sqlite3_step(upd);

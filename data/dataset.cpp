@@ -55,8 +55,23 @@ std::optional<QTime> parseTime(const QString& text)
 // wrong with it.
 QVariant fromStored(const QVariant& raw, ColumnType type)
 {
-    if (raw.isNull())
+    if (!raw.isValid())
         return QVariant();
+    switch (raw.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+        return raw;  // already read as its type
+    case QMetaType::Double:
+        if (type == ColumnType::Float)
+            return raw;
+        break;
+    case QMetaType::QString:
+        if (type == ColumnType::String || type == ColumnType::Memo)
+            return raw;
+        break;
+    default:
+        break;
+    }
     switch (type) {
     case ColumnType::String:
     case ColumnType::Memo:
@@ -90,10 +105,103 @@ QVariant fromStored(const QVariant& raw, ColumnType type)
 
 }  // namespace
 
+namespace {
+
+// The short texts of one column read lately (codes, flags, the badge of a walk over one
+// employee): a repeat shares the string already made instead of converting it again.
+class RecentTexts {
+public:
+    static constexpr qsizetype MaxBytes = 24;
+
+    const QVariant* find(QByteArrayView bytes)
+    {
+        // The text last found is the likeliest: a column of flags or one employee's badge.
+        if (last_ < slots_.size() && slots_[last_].bytes == bytes)
+            return &slots_[last_].value;
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].bytes == bytes) {
+                last_ = i;
+                return &slots_[i].value;
+            }
+        return nullptr;
+    }
+    const QVariant& add(QByteArrayView bytes, QVariant value)
+    {
+        Slot slot{bytes.toByteArray(), std::move(value)};
+        if (slots_.size() < Slots) {
+            slots_.push_back(std::move(slot));
+            return slots_.back().value;
+        }
+        Slot& s = slots_[next_];
+        next_ = (next_ + 1) % Slots;
+        s = std::move(slot);
+        return s.value;
+    }
+
+private:
+    static constexpr size_t Slots = 8;
+    struct Slot {
+        QByteArray bytes;
+        QVariant value;
+    };
+    std::vector<Slot> slots_;
+    size_t next_ = 0;
+    size_t last_ = 0;
+};
+
+// A stored value as fromStored reads it, taken straight from the statement for the common
+// forms: a date as yyyy-MM-dd, a time as hh:mm:ss and short texts seen before. Anything else
+// goes the general way.
+QVariant readStored(const Statement& st, int column, ColumnType type, RecentTexts& recent)
+{
+    if (st.isText(column)) {
+        const QByteArrayView b = st.textBytes(column);
+        const auto digit = [&b](qsizetype at, int n) {
+            int v = 0;
+            for (qsizetype i = at; i < at + n; ++i) {
+                if (b[i] < '0' || b[i] > '9')
+                    return -1;
+                v = v * 10 + (b[i] - '0');
+            }
+            return v;
+        };
+        switch (type) {
+        case ColumnType::Date:
+            if (b.size() == 10 && b[4] == '-' && b[7] == '-') {
+                const QDate d(digit(0, 4), digit(5, 2), digit(8, 2));
+                if (d.isValid())
+                    return d;
+            }
+            break;
+        case ColumnType::Time:
+            if (b.size() == 8 && b[2] == ':' && b[5] == ':') {
+                const QTime t(digit(0, 2), digit(3, 2), digit(6, 2));
+                if (t.isValid())
+                    return t;
+            }
+            break;
+        case ColumnType::String:
+        case ColumnType::Memo:
+            if (b.size() <= RecentTexts::MaxBytes) {
+                if (const QVariant* seen = recent.find(b))
+                    return *seen;
+                return recent.add(b, QVariant(QString::fromUtf8(b)));
+            }
+            break;
+        case ColumnType::Float:
+            break;
+        }
+    }
+    return fromStored(st.raw(column), type);
+}
+
+}  // namespace
+
 // Rows read from the table by key, dropped wholesale when it grows past its limit.
 class Dataset::Cache {
 public:
     std::unordered_map<qint64, std::vector<QVariant>> rows;
+    std::vector<RecentTexts> recent;  // by column
     void put(qint64 key, std::vector<QVariant> values)
     {
         if (rows.size() >= CacheLimit)
@@ -168,11 +276,16 @@ void Field::clear() { setValue(QVariant()); }
 
 // ---- Dataset ----
 
-template <auto Signal>
-bool Dataset::watched() const
+void Dataset::connectNotify(const QMetaMethod&)
 {
-    static const QMetaMethod method = QMetaMethod::fromSignal(Signal);
-    return isSignalConnected(method);
+    ++listeners_;
+}
+
+void Dataset::disconnectNotify(const QMetaMethod& signal)
+{
+    // An invalid method stands for several connections at once: keep counting them as there.
+    if (signal.isValid() && listeners_ > 0)
+        --listeners_;
 }
 
 Dataset::Dataset(QObject* parent) : QObject(parent), cache_(std::make_unique<Cache>()) {}
@@ -280,6 +393,7 @@ void Dataset::open()
     if (isActive())
         return;
     file_ = db_.table(query_.table);
+    cache_->recent.clear();
     literalFields_.clear();
     insertSql_.clear();
     updateSql_.clear();
@@ -461,27 +575,50 @@ void Dataset::loadBlock(int row) const
     }
     if (wanted.empty())
         return;
-    static const QString placeholders = [] {
-        QStringList q;
-        for (int i = 0; i < Block; ++i)
-            q << QStringLiteral("?");
-        return q.join(QLatin1Char(','));
-    }();
-    Statement st = file_->prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid IN (%2)")
-                                      .arg(quoteIdentifier(file_->tableName()), placeholders));
-    for (int i = 0; i < Block; ++i)
-        st.bindInt64(i + 1, wanted[size_t(std::min<int>(i, int(wanted.size()) - 1))]);
+    // Make room first, so no row of this block is dropped while it is read.
+    if (cache_->rows.size() + wanted.size() > CacheLimit)
+        cache_->rows.clear();
+
     const auto& cols = file_->columns();
-    while (st.step()) {
-        std::vector<QVariant> values(cols.size());
-        for (size_t c = 0; c < cols.size(); ++c)
-            values[c] = fromStored(st.raw(int(c) + 1), cols[c].type);
-        cache_->put(st.int64(0), std::move(values));
+    if (cache_->recent.size() != cols.size())
+        cache_->recent.assign(cols.size(), RecentTexts());
+    const QString table = quoteIdentifier(file_->tableName());
+    const auto read = [&](Statement& st) {
+        while (st.step()) {
+            std::vector<QVariant> values(cols.size());
+            for (size_t c = 0; c < cols.size(); ++c)
+                values[c] = readStored(st, int(c) + 1, cols[c].type, cache_->recent[c]);
+            cache_->rows[st.int64(0)] = std::move(values);
+        }
+    };
+    if (query_.orderBy.isEmpty()) {
+        // Unsorted results are in key order: one range scan reads the block.
+        std::vector<QVariant> binds;
+        const QString where = conditionSql(binds);
+        Statement st = file_->prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid BETWEEN ? AND ?%2 ORDER BY rowid")
+                                          .arg(table, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where));
+        st.bindInt64(1, *std::min_element(wanted.begin(), wanted.end()));
+        st.bindInt64(2, *std::max_element(wanted.begin(), wanted.end()));
+        int i = 3;
+        for (const QVariant& b : binds)
+            st.bind(i++, b);
+        read(st);
+    } else {
+        static const QString placeholders = [] {
+            QStringList q;
+            for (int i = 0; i < Block; ++i)
+                q << QStringLiteral("?");
+            return q.join(QLatin1Char(','));
+        }();
+        Statement st = file_->prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid IN (%2)").arg(table, placeholders));
+        for (int i = 0; i < Block; ++i)
+            st.bindInt64(i + 1, wanted[size_t(std::min<int>(i, int(wanted.size()) - 1))]);
+        read(st);
     }
     // A key whose row vanished (deleted by another program) reads as a blank row.
     for (qint64 key : wanted)
         if (!cache_->rows.count(key))
-            cache_->put(key, std::vector<QVariant>(cols.size()));
+            cache_->rows[key] = std::vector<QVariant>(cols.size());
 }
 
 const std::vector<QVariant>& Dataset::rowValues(int row) const
@@ -583,7 +720,11 @@ void Dataset::setBufferValue(int index, const QVariant& value)
     requireActive("set a field");
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         throw EngineError(NotEditingMessage);
-    buffer_[size_t(index)] = convertForColumn(index, value);
+    QVariant converted = convertForColumn(index, value);
+    QVariant& slot = buffer_[size_t(index)];
+    if (slot != converted || slot.isValid() != converted.isValid())
+        changedFromRead_ = true;
+    slot = std::move(converted);
     touched_[size_t(index)] = true;
     modified_ = true;
     if (controlsDisabled())
@@ -676,8 +817,18 @@ void Dataset::edit()
         append();
         return;
     }
-    buffer_ = rowValues(current_);
+    // The row moves from the cache into the edit buffer; a post puts it back, a cancel leaves
+    // it to be read again.
+    const qint64 key = rowidAt(current_);
+    rowValues(current_);
+    if (auto it = cache_->rows.find(key); it != cache_->rows.end()) {
+        buffer_.swap(it->second);
+        cache_->rows.erase(it);
+    } else {
+        buffer_ = rowValues(current_);
+    }
     touched_.assign(buffer_.size(), false);
+    changedFromRead_ = false;
     modified_ = false;
     setState(DatasetState::Edit);
 }
@@ -736,7 +887,7 @@ void Dataset::post()
     if (state_ == DatasetState::Insert) {
         quint64 mask = 0;
         for (size_t c = 0; c < ncols; ++c)
-            if (!buffer_[c].isNull())
+            if (buffer_[c].isValid())  // blanks are held as invalid variants
                 mask |= quint64(1) << c;
         Statement st = file_->prepare(changeSql(true, mask));
         int i = 1;
@@ -746,7 +897,6 @@ void Dataset::post()
         st.run();
         const qint64 key = file_->lastInsertRowid();
         keys_[size_t(newRow_)] = key;
-        cache_->put(key, std::move(buffer_));
         newRow_ = -1;
     } else {
         const qint64 key = keys_[size_t(current_)];
@@ -755,17 +905,25 @@ void Dataset::post()
             if (touched_[c])
                 mask |= quint64(1) << c;
         if (mask != 0) {
-            Statement st = file_->prepare(changeSql(false, mask));
+            // A value set that differs from what was read is written as it is. Values set to
+            // what was read are written only where the stored row differs (another view may
+            // have changed it), so posting unchanged values writes nothing.
+            Statement st = file_->prepare(changedFromRead_ ? changeSql(false, mask) : guardedUpdateSql(mask));
             int i = 1;
             for (size_t c = 0; c < ncols; ++c)
                 if (mask & (quint64(1) << c))
                     st.bind(i++, buffer_[c]);
             st.bindInt64(i, key);
             st.run();
-            if (file_->changes() == 0)
+            // Nothing written: the row holds these values already, or is gone.
+            if (file_->changes() == 0 && !rowExists(key))
                 throw EngineError(QStringLiteral("The row was deleted from table %1 by another program.").arg(tableName()));
         }
-        cache_->put(key, std::move(buffer_));
+        // The cached row takes the posted values; the buffer keeps the old vector to reuse.
+        auto& cached = cache_->rows[key];
+        cached.swap(buffer_);
+        if (cache_->rows.size() > CacheLimit)
+            cache_->rows.clear();
     }
     buffer_.clear();
     modified_ = false;
@@ -779,6 +937,27 @@ void Dataset::post()
         handler(*this);
 }
 
+const QString& Dataset::guardedUpdateSql(quint64 mask)
+{
+    if (const auto it = guardedSql_.constFind(mask); it != guardedSql_.constEnd())
+        return *it;
+    const auto& cols = file_->columns();
+    QStringList sets, differs;
+    int n = 0;
+    for (size_t c = 0; c < cols.size(); ++c) {
+        if (!(mask & (quint64(1) << c)))
+            continue;
+        const QString name = quoteIdentifier(cols[c].name);
+        const QString param = QStringLiteral("?%1").arg(++n);
+        sets << name + QStringLiteral(" = ") + param;
+        differs << name + QStringLiteral(" IS NOT ") + param + QStringLiteral(" COLLATE BINARY");
+    }
+    return *guardedSql_.insert(mask, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3 AND (%4)")
+                                         .arg(quoteIdentifier(file_->tableName()), sets.join(QStringLiteral(", ")))
+                                         .arg(n + 1)
+                                         .arg(differs.join(QStringLiteral(" OR "))));
+}
+
 const QString& Dataset::changeSql(bool insert, quint64 mask)
 {
     if (file_->columns().size() > 64)
@@ -788,22 +967,33 @@ const QString& Dataset::changeSql(bool insert, quint64 mask)
         return *it;
     const auto& cols = file_->columns();
     const QString table = quoteIdentifier(file_->tableName());
-    QStringList names, marks;
-    for (size_t c = 0; c < cols.size(); ++c) {
-        if (!(mask & (quint64(1) << c)))
-            continue;
-        names << quoteIdentifier(cols[c].name) + (insert ? QString() : QStringLiteral(" = ?"));
-        marks << QStringLiteral("?");
-    }
+    QStringList names;
+    for (size_t c = 0; c < cols.size(); ++c)
+        if (mask & (quint64(1) << c))
+            names << quoteIdentifier(cols[c].name);
     QString sql;
-    if (!insert)
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, names.join(QStringLiteral(", ")));
-    else if (names.isEmpty())
+    if (!insert) {
+        QStringList sets;
+        for (const QString& name : std::as_const(names))
+            sets << name + QStringLiteral(" = ?");
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", ")));
+    } else if (names.isEmpty()) {
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
-    else
+    } else {
+        QStringList marks;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
     return *cache.insert(mask, sql);
+}
+
+bool Dataset::rowExists(qint64 rowid) const
+{
+    Statement st = file_->prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoteIdentifier(file_->tableName())));
+    st.bindInt64(1, rowid);
+    return st.step();
 }
 
 void Dataset::cancel()
@@ -910,6 +1100,25 @@ void Dataset::refresh()
     bof_ = current_ <= 0;
     eof_ = count_ == 0;
     notifyReset();
+}
+
+void Dataset::takeRowsOf(Dataset& other)
+{
+    requireActive("take rows");
+    if (&other == this || !other.isActive() || other.file_ != file_)
+        return;
+    // The cache holds rows as stored: an edit under way is in the edit buffer, not in it.
+    auto& mine = cache_->rows;
+    auto& theirs = other.cache_->rows;
+    if (mine.empty()) {
+        mine.swap(theirs);
+    } else {
+        for (auto& [key, values] : theirs)
+            mine.insert_or_assign(key, std::move(values));
+        theirs.clear();
+    }
+    while (mine.size() > CacheLimit)
+        mine.erase(mine.begin());
 }
 
 void Dataset::masterMoved()

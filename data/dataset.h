@@ -107,6 +107,10 @@ public:
     // Reads the rows again (others may have changed them), keeping the current row where it
     // can.
     void refresh();
+    // Takes over the rows another open dataset of the same table has read and posted, so
+    // that a second view of them (another order, say) finds them without reading them again.
+    // The other dataset keeps its position and reads its rows again when it needs them.
+    void takeRowsOf(Dataset& other);
 
     // Rows.
     int rowCount() const;
@@ -175,6 +179,7 @@ private:
     void countRows() const;
     const std::vector<QVariant>& rowValues(int row) const;
     std::vector<QVariant> fetchRow(qint64 rowid) const;
+    bool rowExists(qint64 rowid) const;
     void loadBlock(int row) const;
     void setCurrent(int row, bool notify = true);
     void setState(DatasetState s);
@@ -184,13 +189,16 @@ private:
     QVariant convertForColumn(int index, const QVariant& value) const;
     QString conditionSql(std::vector<QVariant>& binds) const;
     const QString& changeSql(bool insert, quint64 columns);
+    const QString& guardedUpdateSql(quint64 columns);
     void masterMoved();
     void notifyReset();
     void notifyCurrent();
-    // Whether anything listens to a signal: a dataset walked by a command has no views, and
-    // its signals then cost nothing.
+    // Whether anything listens: a dataset walked by a command has no views, and its signals
+    // then cost nothing.
     template <auto Signal>
-    bool watched() const;
+    bool watched() const { return listeners_ > 0; }
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
     Database db_;
     QueryDef query_;
@@ -216,11 +224,13 @@ private:
     std::vector<QVariant> buffer_;
     std::vector<bool> touched_;   // columns set since the edit or insert began
     bool modified_ = false;
+    bool changedFromRead_ = false;  // a value set differs from the one read
     int newRow_ = -1;             // position of an unposted inserted row
 
-    QHash<quint64, QString> insertSql_, updateSql_;  // by the set of columns written
+    QHash<quint64, QString> insertSql_, updateSql_, guardedSql_;  // by the set of columns written
     QHash<const void*, int> literalFields_;          // field indexes by the address of a name in the code
 
+    int listeners_ = 0;  // connections to our signals (an upper bound: some vanish unannounced)
     int disabled_ = 0;
     bool pendingReset_ = false;
 

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sqlite3.h>
 
@@ -32,6 +33,19 @@ QString canonical(const QString& path)
 }
 
 int busyTimeoutMs = 5000;
+
+// SQLite keeps allocation statistics behind a global lock that every row pays for; nothing
+// here reads them. Set before SQLite starts, so at load time.
+const int memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
+// Every view of one employee's rows selects by Badge/ID#: an index makes that a lookup
+// instead of a scan of the whole table. Rows keep their stored order all the same.
+QByteArray employeeIndexSql(const QString& table)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Badge/ID#\")")
+        .arg(quoteIdentifier(table + QStringLiteral("_badge")), quoteIdentifier(table))
+        .toUtf8();
+}
 
 QString errorText(sqlite3* db, int rc)
 {
@@ -96,6 +110,11 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path)
         // the external timeclock read while we write.
         file->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         file->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // Room for up to 64 MB of pages (taken only as a table's pages are read): a walk over
+        // one employee after another reaches the pages of a large punch table again and again,
+        // and pages that stay here are neither read again nor written more than once per
+        // transaction.
+        file->exec(QStringLiteral("PRAGMA cache_size=-65536"));
         file->reloadColumns();
         file->ensureEmployeeIndex();
     } catch (const EngineError& e) {
@@ -117,7 +136,9 @@ void TableFile::create(const QString& path, const TableDef& def)
     const QByteArray sql = def.createSql().toUtf8();
     char* err = nullptr;
     const int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    const int rc2 = rc == SQLITE_OK ? sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) : rc;
+    int rc2 = rc == SQLITE_OK ? sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) : rc;
+    if (rc2 == SQLITE_OK && def.indexOf(QStringLiteral("Badge/ID#")) >= 0)
+        rc2 = sqlite3_exec(db, employeeIndexSql(def.name).constData(), nullptr, nullptr, &err);
     const QString msg = err ? QString::fromUtf8(err) : errorText(db, rc2);
     sqlite3_free(err);
     sqlite3_close(db);
@@ -142,14 +163,10 @@ int TableFile::columnIndex(const QString& name) const
 
 void TableFile::ensureEmployeeIndex()
 {
-    // Every view of one employee's rows selects by Badge/ID#: an index makes that a lookup
-    // instead of a scan of the whole table. Rows keep their stored order all the same.
     if (columnIndex(QStringLiteral("Badge/ID#")) < 0)
         return;
-    const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Badge/ID#\")")
-                            .arg(quoteIdentifier(table_ + QStringLiteral("_badge")), quoteIdentifier(table_));
     // A table on read-only media is used without it.
-    sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, employeeIndexSql(table_).constData(), nullptr, nullptr, nullptr);
 }
 
 void TableFile::reloadColumns()
@@ -262,7 +279,7 @@ Statement::~Statement()
 
 Statement& Statement::bind(int index, const QVariant& value)
 {
-    if (value.isNull())
+    if (!value.isValid())
         return bindNull(index);
     switch (value.typeId()) {
     case QMetaType::Double:
@@ -278,20 +295,34 @@ Statement& Statement::bind(int index, const QVariant& value)
     case QMetaType::QDate: {
         // The stored forms, written by hand: this runs for every date of every post.
         const QDate d = value.toDate();
-        char text[16];
-        const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-        sqlite3_bind_text(stmt_, index, text, n, SQLITE_TRANSIENT);
+        if (!d.isValid())
+            return bindNull(index);
+        int y = d.year(), m = d.month(), day = d.day();
+        if (y < 0 || y > 9999)
+            return bindText(index, d.toString(Qt::ISODate));
+        const char text[10] = {char('0' + y / 1000),      char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+                               char('0' + y % 10),        '-',                      char('0' + m / 10),
+                               char('0' + m % 10),        '-',                      char('0' + day / 10),
+                               char('0' + day % 10)};
+        sqlite3_bind_text(stmt_, index, text, 10, SQLITE_TRANSIENT);
         return *this;
     }
     case QMetaType::QTime: {
         const QTime t = value.toTime();
-        char text[16];
-        const int n = std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour(), t.minute(), t.second());
-        sqlite3_bind_text(stmt_, index, text, n, SQLITE_TRANSIENT);
+        if (!t.isValid())
+            return bindNull(index);
+        const int h = t.hour(), m = t.minute(), sec = t.second();
+        const char text[8] = {char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10),
+                              char('0' + m % 10), ':',                char('0' + sec / 10), char('0' + sec % 10)};
+        sqlite3_bind_text(stmt_, index, text, 8, SQLITE_TRANSIENT);
         return *this;
     }
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        return text.isNull() ? bindNull(index) : bindText(index, text);
+    }
     default:
-        return bindText(index, value.toString());
+        return value.isNull() ? bindNull(index) : bindText(index, value.toString());
     }
 }
 
@@ -371,6 +402,17 @@ QVariant Statement::raw(int column) const
         return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
     }
     }
+}
+
+bool Statement::isText(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_TEXT;
+}
+
+QByteArrayView Statement::textBytes(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return QByteArrayView(text, sqlite3_column_bytes(stmt_, column));
 }
 
 // ---- WalkTransaction ----

@@ -6,6 +6,7 @@
 #include "data/engine_error.h"
 #include "data/schema.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -99,6 +100,10 @@ public:
     bool isNull(int column) const;
     // The raw stored value: null, qint64, double or QString.
     QVariant raw(int column) const;
+    // The UTF-8 bytes of a stored text, valid until the next step. Only for a value stored as
+    // text (test with isText first).
+    bool isText(int column) const;
+    QByteArrayView textBytes(int column) const;
 
 private:
     TableFile* file_;

@@ -1,9 +1,12 @@
 #include "timeproc/calculate_all.h"
 
 #include "data/dataset.h"
+#include "data/table_file.h"
 #include "shell/interaction.h"
 #include "timeproc/employee_list.h"
 #include "timeproc/punch_evaluation.h"
+
+#include <optional>
 
 namespace quorva::timeproc {
 
@@ -28,7 +31,21 @@ RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Intera
 
     const DateFormat dates = ui.shortDateFormat();
     const PunchSelection range{options.start, options.end};
+
+    // Every employee's walk reaches the same two tables: they stay open for the whole run, and
+    // the posts of all the walks go into one transaction, committed when the run ends or
+    // stops on an error. Closing the punch table after each employee would write its log
+    // back into the table every time, and a commit per employee would write the pages that
+    // employees share (the clock stores everyone's punches of a day side by side) once per
+    // employee instead of once. Opened at the first employee, as the walks opened them.
+    std::shared_ptr<TableFile> punchFile, scheduleFile;
+    std::optional<WalkTransaction> walk;
     forEachEmployee(db, options.department, [&](const QString& badge) {
+        if (!walk) {
+            scheduleFile = db.table(tables::WorkSchedule);
+            punchFile = db.table(tables::ClockPunches);
+            walk.emplace(punchFile);
+        }
         ui.progress(QStringLiteral("Calculating ") + badge);
         const WorkSchedule schedule = loadSchedule(db, badge);
 
@@ -40,12 +57,15 @@ RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Intera
         all.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
         all.open();
         evaluatePunchRows(all, schedule, ui);
-        all.close();
 
+        // The range in date order: the rows just read and posted need not be read again.
         Dataset punches;
         openPunchSelection(punches, db, badge, range, dates);
+        punches.takeRowsOf(all);
+        all.close();
         result.skipped += calculateRows(punches, schedule, calc, range, result.grid, dates).skipped;
     });
+    walk.reset();  // commits; a failed commit throws here, before the run reports
     if (const QString warning = skippedPunchesText(result.skipped); !warning.isEmpty())
         ui.information(warning);
     return RunStatus::Done;

@@ -269,12 +269,12 @@ void CalcGrid::setText(int r, int c, const QString& text)
 PunchRecord punchRecordAt(Dataset& punches)
 {
     PunchRecord p;
-    p.badge = punches.field(QStringLiteral("Badge/ID#")).asString();
-    p.date = punches.field(QStringLiteral("Date")).asDate();
-    p.occurrence = punches.field(QStringLiteral("Occurrence")).asString();
-    p.amount = punches.field(QStringLiteral("Amount")).asFloat();
-    p.category = punches.field(QStringLiteral("Category")).asString();
-    Field time = punches.field(QStringLiteral("Time"));
+    p.badge = punches.field("Badge/ID#").asString();
+    p.date = punches.field("Date").asDate();
+    p.occurrence = punches.field("Occurrence").asString();
+    p.amount = punches.field("Amount").asFloat();
+    p.category = punches.field("Category").asString();
+    Field time = punches.field("Time");
     if (!time.isNull())
         p.time = time.asTime();
     return p;
@@ -305,20 +305,20 @@ CalcRunCounts calculateRows(Dataset& punches, const WorkSchedule& schedule, Calc
     });
     if (punches.eof())
         return counts;
-    const QString badge = punches.field(QStringLiteral("Badge/ID#")).asString().toUpper();
+    const QString badge = punches.field("Badge/ID#").asString().toUpper();
     for (; !punches.eof(); punches.next()) {
-        if (punches.field(QStringLiteral("Badge/ID#")).asString().toUpper() != badge)
+        if (punches.field("Badge/ID#").asString().toUpper() != badge)
             break;
         if (selection.isRange()) {
             // The range is read ordered by date, blank dates first.
-            const QDate date = punches.field(QStringLiteral("Date")).asDate();
+            const QDate date = punches.field("Date").asDate();
             if (date.isValid() && date > *selection.to)
                 break;
             if (!date.isValid() || date < *selection.from)
                 continue;
         }
         // A row of no punch code is passed over before its other columns are read.
-        if (punch::punchCodeIndex(punches.field(QStringLiteral("Occurrence")).asString()) == 0) {
+        if (punch::punchCodeIndex(punches.field("Occurrence").asString()) == 0) {
             ++counts.skipped;
             continue;
         }

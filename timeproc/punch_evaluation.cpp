@@ -108,10 +108,10 @@ EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedul
     ControlsSuspended quiet(punches);
     WalkTransaction transaction(punches.tableFile());
     for (punches.first(); !punches.eof(); punches.next()) {
-        Field time = punches.field(QStringLiteral("Time"));
+        Field time = punches.field("Time");
         const std::optional<QTime> punchTime = time.isNull() ? std::nullopt : std::optional<QTime>(time.asTime());
         const PunchEvaluation e =
-            evaluatePunch(punches.field(QStringLiteral("Occurrence")).asString(), punchTime, schedule);
+            evaluatePunch(punches.field("Occurrence").asString(), punchTime, schedule);
         switch (e.outcome) {
         case PunchEvaluation::Outcome::UnknownCode:
             ++counts.unknown;
@@ -122,9 +122,9 @@ EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedul
             break;
         case PunchEvaluation::Outcome::Evaluated:
             punches.edit();
-            punches.field(QStringLiteral("Amount")).setFloat(e.amount);
+            punches.field("Amount").setFloat(e.amount);
             if (e.category)
-                punches.field(QStringLiteral("Category")).setString(*e.category);
+                punches.field("Category").setString(*e.category);
             punches.post();
             ++counts.evaluated;
             break;

@@ -18,6 +18,23 @@ public:
     virtual int run(CliContext& ctx, ArgReader& args) = 0;
 };
 
+// A command given by its name, its usage and a function doing its work.
+class FunctionCommand : public Command {
+public:
+    using Fn = std::function<int(CliContext&, ArgReader&)>;
+    FunctionCommand(const char* name, const char* usage, Fn fn)
+        : name_(QString::fromLatin1(name)), usage_(QString::fromLatin1(usage)), fn_(std::move(fn))
+    {
+    }
+    QString name() const override { return name_; }
+    QString usage() const override { return usage_; }
+    int run(CliContext& ctx, ArgReader& args) override { return fn_(ctx, args); }
+
+private:
+    QString name_, usage_;
+    Fn fn_;
+};
+
 // Every command of the tool, in the order the help lists them.
 std::vector<std::unique_ptr<Command>> allCommands();
 

@@ -8,22 +8,6 @@ namespace quorva::cli {
 
 namespace {
 
-class LeaveCommand : public Command {
-public:
-    using Fn = std::function<int(CliContext&, ArgReader&)>;
-    LeaveCommand(const char* name, const char* usage, Fn fn)
-        : name_(QString::fromLatin1(name)), usage_(QString::fromLatin1(usage)), fn_(std::move(fn))
-    {
-    }
-    QString name() const override { return name_; }
-    QString usage() const override { return usage_; }
-    int run(CliContext& ctx, ArgReader& args) override { return fn_(ctx, args); }
-
-private:
-    QString name_, usage_;
-    Fn fn_;
-};
-
 // The department the walks over all employees follow, as the leave operations name it.
 QString departmentSetting(CliContext& ctx)
 {
@@ -96,14 +80,14 @@ int anniversary(CliContext& ctx, ArgReader& args)
 
 void addLeaveCommands(std::vector<std::unique_ptr<Command>>& out)
 {
-    out.push_back(std::make_unique<LeaveCommand>(
+    out.push_back(std::make_unique<FunctionCommand>(
         "incident", "BADGE --type TYPE --hours H --date DATE [--comment TEXT]", incident));
-    out.push_back(std::make_unique<LeaveCommand>("recalc", "BADGE", recalc));
-    out.push_back(std::make_unique<LeaveCommand>(
+    out.push_back(std::make_unique<FunctionCommand>("recalc", "BADGE", recalc));
+    out.push_back(std::make_unique<FunctionCommand>(
         "mass-update", "--category CAPTION --status CODE --hours H [--range FROM TO]", massUpdate));
-    out.push_back(std::make_unique<LeaveCommand>("clear", "--option N [BADGE]", clear));
-    out.push_back(std::make_unique<LeaveCommand>("latest", "--out FILE", latest));
-    out.push_back(std::make_unique<LeaveCommand>("anniversary", "evaluate|perform (BADGE or --all)", anniversary));
+    out.push_back(std::make_unique<FunctionCommand>("clear", "--option N [BADGE]", clear));
+    out.push_back(std::make_unique<FunctionCommand>("latest", "--out FILE", latest));
+    out.push_back(std::make_unique<FunctionCommand>("anniversary", "evaluate|perform (BADGE or --all)", anniversary));
 }
 
 }  // namespace quorva::cli

@@ -31,23 +31,6 @@ std::optional<QString> departmentOf(CliContext& ctx)
     return d.isEmpty() ? std::nullopt : std::optional<QString>(d);
 }
 
-// A command given as a name, usage and a function of the context and arguments.
-class Simple : public Command {
-public:
-    using Fn = std::function<int(CliContext&, ArgReader&)>;
-    Simple(const char* name, const char* usage, Fn fn)
-        : name_(QString::fromLatin1(name)), usage_(QString::fromLatin1(usage)), fn_(std::move(fn))
-    {
-    }
-    QString name() const override { return name_; }
-    QString usage() const override { return usage_; }
-    int run(CliContext& ctx, ArgReader& args) override { return fn_(ctx, args); }
-
-private:
-    QString name_, usage_;
-    Fn fn_;
-};
-
 int evaluate(CliContext& ctx, ArgReader& args)
 {
     const QString badge = args.positional(QStringLiteral("BADGE"));
@@ -126,54 +109,49 @@ std::array<bool, 4> codeSets(const QString& text)
     return sets;
 }
 
-int advance(CliContext& ctx, ArgReader& args)
+// "BADGE or --all": one employee, else the department of the run, else everyone. Both
+// option structures take the scope the same way.
+template <typename Options, typename Scope>
+void takeScope(CliContext& ctx, ArgReader& args, Options& o)
 {
-    timeproc::AdvanceOptions o;
     const bool all = args.flag(QStringLiteral("--all"));
-    o.days = weekdays(args.required(QStringLiteral("--days")));
-    o.sets = codeSets(args.required(QStringLiteral("--sets")));
-    o.start = dateOption(ctx, args, QStringLiteral("--start"));
-    o.end = dateOption(ctx, args, QStringLiteral("--end"));
     const auto badge = args.optionalPositional();
     args.finish();
     if (all == badge.has_value())
         throw UsageError{QStringLiteral("give either BADGE or --all")};
-    o.programDirectory = ctx.paths().home;
     if (badge) {
-        o.scope = timeproc::EmployeeScope::SelectedEmployee;
+        o.scope = Scope::SelectedEmployee;
         o.badge = *badge;
     } else if (const auto dept = departmentOf(ctx)) {
-        o.scope = timeproc::EmployeeScope::Department;
+        o.scope = Scope::Department;
         o.department = dept;
     } else {
-        o.scope = timeproc::EmployeeScope::AllEmployees;
+        o.scope = Scope::AllEmployees;
     }
+}
+
+int advance(CliContext& ctx, ArgReader& args)
+{
+    timeproc::AdvanceOptions o;
+    o.days = weekdays(args.required(QStringLiteral("--days")));
+    o.sets = codeSets(args.required(QStringLiteral("--sets")));
+    o.start = dateOption(ctx, args, QStringLiteral("--start"));
+    o.end = dateOption(ctx, args, QStringLiteral("--end"));
+    takeScope<timeproc::AdvanceOptions, timeproc::EmployeeScope>(ctx, args, o);
+    o.programDirectory = ctx.paths().home;
     return cmd::advance(ctx.database(), o, ctx.ui());
 }
 
 int statistics(CliContext& ctx, ArgReader& args)
 {
     timeproc::StatisticsOptions o;
-    const bool all = args.flag(QStringLiteral("--all"));
     o.mode = args.flag(QStringLiteral("--floating")) ? timeproc::ScheduleMode::Floating : timeproc::ScheduleMode::Set;
     o.rounding = args.flag(QStringLiteral("--round15")) ? timeproc::Rounding::QuarterHour : timeproc::Rounding::None;
     o.fileName = args.required(QStringLiteral("--out"));
     o.saveToFile = true;
     o.start = dateOption(ctx, args, QStringLiteral("--start"));
     o.end = dateOption(ctx, args, QStringLiteral("--end"));
-    const auto badge = args.optionalPositional();
-    args.finish();
-    if (all == badge.has_value())
-        throw UsageError{QStringLiteral("give either BADGE or --all")};
-    if (badge) {
-        o.scope = timeproc::StatisticsScope::SelectedEmployee;
-        o.badge = *badge;
-    } else if (const auto dept = departmentOf(ctx)) {
-        o.scope = timeproc::StatisticsScope::Department;
-        o.department = dept;
-    } else {
-        o.scope = timeproc::StatisticsScope::AllEmployees;
-    }
+    takeScope<timeproc::StatisticsOptions, timeproc::StatisticsScope>(ctx, args, o);
     return cmd::statistics(ctx.database(), o, ctx.ui());
 }
 
@@ -181,17 +159,17 @@ int statistics(CliContext& ctx, ArgReader& args)
 
 void addTimeProcessingCommands(std::vector<std::unique_ptr<Command>>& out)
 {
-    out.push_back(std::make_unique<Simple>("evaluate", "BADGE", evaluate));
-    out.push_back(std::make_unique<Simple>(
+    out.push_back(std::make_unique<FunctionCommand>("evaluate", "BADGE", evaluate));
+    out.push_back(std::make_unique<FunctionCommand>(
         "calc-one", "BADGE [--from DATE --to DATE] [--floating] [--round15] --out FILE", calcOne));
-    out.push_back(std::make_unique<Simple>(
+    out.push_back(std::make_unique<FunctionCommand>(
         "calc-all", "--start DATE --end DATE [--floating] [--round15] [--department NAME] --out FILE", calcAll));
-    out.push_back(std::make_unique<Simple>("import", "BADGE --punch N", onPunch<cmd::importPunch>));
-    out.push_back(std::make_unique<Simple>("notify", "BADGE --punch N", onPunch<cmd::notifyPunch>));
-    out.push_back(std::make_unique<Simple>("comment", "BADGE --punch N", onPunch<cmd::commentPunch>));
-    out.push_back(std::make_unique<Simple>(
+    out.push_back(std::make_unique<FunctionCommand>("import", "BADGE --punch N", onPunch<cmd::importPunch>));
+    out.push_back(std::make_unique<FunctionCommand>("notify", "BADGE --punch N", onPunch<cmd::notifyPunch>));
+    out.push_back(std::make_unique<FunctionCommand>("comment", "BADGE --punch N", onPunch<cmd::commentPunch>));
+    out.push_back(std::make_unique<FunctionCommand>(
         "advance", "--start DATE --end DATE --days Mon,Tue,... --sets 12,34,56,78 (BADGE or --all)", advance));
-    out.push_back(std::make_unique<Simple>(
+    out.push_back(std::make_unique<FunctionCommand>(
         "statistics", "--start DATE --end DATE (BADGE or --all) [--floating] [--round15] --out FILE", statistics));
 }
 

@@ -430,3 +430,90 @@ TEST_F(DatasetTest, AKilledWriterLeavesEveryTableReadable)
     auto punches = openTable(tables::ClockPunches);
     EXPECT_GT(punches->rowCount(), 0);
 }
+
+namespace {
+
+// Counts the commits others made to a table file, as a second program sees them.
+class CommitWatch {
+public:
+    explicit CommitWatch(const QString& path) { sqlite3_open(QFile::encodeName(path).constData(), &raw_); }
+    ~CommitWatch() { sqlite3_close(raw_); }
+    long long version() const
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw_, "PRAGMA data_version", -1, &st, nullptr);
+        sqlite3_step(st);
+        const long long v = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return v;
+    }
+    void exec(const char* sql) { sqlite3_exec(raw_, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* raw_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DatasetTest, PostingTheValuesARowHoldsWritesNothing)
+{
+    auto punches = openTable(tables::ClockPunches);
+    punches->append();
+    punches->field("Badge/ID#").setString("B1");
+    punches->field("Amount").setFloat(1.5);
+    punches->field("Category").setString("Tard");
+    punches->post();
+    CommitWatch watch(db.tableFilePath(tables::ClockPunches));
+    const auto post = [&](double amount, const QString& category) {
+        const long long before = watch.version();
+        punches->edit();
+        punches->field("Amount").setFloat(amount);
+        punches->field("Category").setString(category);
+        punches->post();
+        return watch.version() != before;
+    };
+
+    EXPECT_FALSE(post(1.5, "Tard"));
+    EXPECT_TRUE(post(1.5, "TARD"));  // letter case is a change
+    EXPECT_TRUE(post(-0.25, "TARD"));
+    EXPECT_EQ(column(*openTable(tables::ClockPunches), "Category"), QStringList({"TARD"}));
+    EXPECT_EQ(column(*openTable(tables::ClockPunches), "Amount"), QStringList({"-0.25"}));
+
+    // Compared with the stored row, not with the one this dataset read: another view changed it.
+    auto other = openTable(tables::ClockPunches);
+    other->edit();
+    other->field("Amount").setFloat(7);
+    other->post();
+    EXPECT_TRUE(post(-0.25, "TARD"));
+    EXPECT_EQ(column(*openTable(tables::ClockPunches), "Amount"), QStringList({"-0.25"}));
+
+    // A row another program deleted is reported even when nothing would change.
+    watch.exec("DELETE FROM quorva7");
+    EXPECT_THROW(post(-0.25, "TARD"), EngineError);
+}
+
+TEST_F(DatasetTest, ASecondViewTakesTheRowsAsPostedNotAsBeingEdited)
+{
+    auto punches = openTable(tables::ClockPunches);
+    for (const char* badge : {"B2", "B1", "B3"}) {
+        punches->append();
+        punches->field("Badge/ID#").setString(badge);
+        punches->field("Amount").setFloat(1);
+        punches->post();
+    }
+    for (punches->first(); !punches->eof(); punches->next()) {
+        punches->edit();
+        punches->field("Amount").setFloat(punches->field("Badge/ID#").asString() == "B3" ? 3 : 2);
+        punches->post();
+    }
+    punches->first();
+    punches->edit();
+    punches->field("Amount").setFloat(99);  // not posted
+
+    auto sorted = openTable(tables::ClockPunches, {QString(), {}, {"Badge/ID#"}, false});
+    sorted->takeRowsOf(*punches);
+    EXPECT_EQ(column(*sorted, "Amount"), QStringList({"2", "2", "3"}));
+    EXPECT_EQ(punches->field("Amount").asFloat(), 99.0);
+    punches->post();
+    EXPECT_EQ(column(*punches, "Amount"), QStringList({"99", "2", "3"}));
+}

@@ -1,8 +1,11 @@
+#include "timeproc/calculate_all.h"
 #include "timeproc/commands.h"
 
 #include "timeproc_fixture.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace quorva::test {
 
@@ -102,6 +105,36 @@ TEST_F(CalculateAllTest, EmptyRangesRefusalsAndDeclines)
     EXPECT_FALSE(QFile::exists(home.file("no.txt")));
     // A failed date check changes nothing.
     EXPECT_EQ(column(tables::ClockPunches, "Category", "B22"), QStringList({"", ""}));
+}
+
+TEST_F(CalculateAllTest, AnErrorStopsTheRunAndKeepsWhatWasPosted)
+{
+    // B22's second punch holds a time typed by hand that is no time.
+    db.table(tables::ClockPunches)
+        ->exec(R"(UPDATE quorva7 SET "Time" = '8h' WHERE rowid = (SELECT max(rowid) FROM quorva7 WHERE "Badge/ID#" = 'B22'))");
+    ui.confirmAnswers = {true};
+    CalcAllOptions options;
+    options.start = monday;
+    options.end = monday.addDays(1);
+    CalcAllResult result;
+    EXPECT_THROW(calculateAll(db, options, ui, result), EngineError);
+
+    // Committed: another program sees B1's posts and B22's first one.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(db.tableFilePath(tables::ClockPunches)).constData(), &raw), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, R"(SELECT "Badge/ID#", "Amount", ifnull("Category", '') FROM quorva7 ORDER BY rowid)", -1, &st,
+                       nullptr);
+    QStringList rows;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                    .arg(sqlite3_column_double(st, 1))
+                    .arg(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+    EXPECT_EQ(rows, QStringList({"B1 -0.25 Tard", "B1 0 ", "B1 1 OT", "B22 0 ", "B1 0 ", "B1 0 ", "B1 0 ",
+                                 "B1 -1 Tard", "B22 0 "}));
 }
 
 }  // namespace quorva::test
