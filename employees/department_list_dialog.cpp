@@ -2,6 +2,8 @@
 
 #include "data/departments_file.h"
 
+#include "shell/help_window.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -48,6 +50,7 @@ DepartmentListDialog::DepartmentListDialog(SettingsStore& store, Interaction& ui
     connect(select_, &QPushButton::clicked, this, &DepartmentListDialog::selectAndExit);
     connect(cancel_, &QPushButton::clicked, this, &DepartmentListDialog::cancelAndExit);
     select_->setDefault(true);
+    addHelpKey(this, QStringLiteral("departments"));
 }
 
 std::optional<QString> DepartmentListDialog::choose()

@@ -4,6 +4,8 @@
 #include "data/schema.h"
 #include "employees/department_list_dialog.h"
 
+#include "shell/help_window.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -121,6 +123,7 @@ NewEmployeeDialog::NewEmployeeDialog(MainViews& views, Interaction& ui, Departme
         connect(b, &QLineEdit::editingFinished, this, [this, label = label] { checkDateBox(label); });
     }
     prepare();
+    addHelpKey(this, QStringLiteral("new-employee"));
 }
 
 QLineEdit* NewEmployeeDialog::addBox(QGridLayout* grid, int row, int col, const QString& label, int maxLength,

@@ -1,7 +1,9 @@
 #include "shell/help_window.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -51,6 +53,24 @@ void HelpWindow::showTopic(const QString& anchor)
     show();
     raise();
     activateWindow();
+}
+
+void showHelp(const QString& anchor)
+{
+    static QPointer<HelpWindow> window;
+    if (!window) {
+        window = new HelpWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    window->showTopic(anchor);
+}
+
+void addHelpKey(QWidget* window, const QString& anchor)
+{
+    auto* key = new QShortcut(QKeySequence::HelpContents, window);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [anchor] { showHelp(anchor); });
 }
 
 }  // namespace quorva

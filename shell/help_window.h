@@ -19,4 +19,9 @@ private:
     QTextBrowser* browser_ = nullptr;
 };
 
+// Shows the program's one help window at a topic, creating it when needed.
+void showHelp(const QString& anchor = QString());
+// Gives a window an F1 key that opens its help topic.
+void addHelpKey(QWidget* window, const QString& anchor);
+
 }  // namespace quorva

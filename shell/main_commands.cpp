@@ -504,9 +504,7 @@ void MainWindow::externalTimeclock()
 
 void MainWindow::helpContents(const QString& topic)
 {
-    if (!help_)
-        help_ = new HelpWindow(this);
-    help_->showTopic(topic);
+    showHelp(topic);
 }
 
 }  // namespace quorva

@@ -193,11 +193,16 @@ void MainViews::closeTimeViews()
 
 void MainViews::openAll()
 {
-    auto attempt = [this](const std::function<void()>& open) {
+    // Each different failure is told once: an undefined alias fails every view alike.
+    QStringList told;
+    auto attempt = [this, &told](const std::function<void()>& open) {
         try {
             open();
         } catch (const EngineError& e) {
-            ui_.error(e.message());
+            if (!told.contains(e.message())) {
+                told << e.message();
+                ui_.error(e.message());
+            }
         }
     };
     attempt([this] { openIndex(); });

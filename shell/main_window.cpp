@@ -704,8 +704,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closed from the window's own close button: no question and no further save; every
     // command has already saved its settings. The help window goes with it.
-    if (help_)
-        help_->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<HelpWindow*>(w))
+            w->close();
     event->accept();
 }
 

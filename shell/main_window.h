@@ -179,7 +179,6 @@ private:
 
     QPointer<DepartmentListDialog> departmentList_;
     QPointer<PasswordRequiredDialog> passwordDialog_;
-    QPointer<HelpWindow> help_;
     std::unique_ptr<QPrinter> printer_;
     QFont printingFont_;
     QTimer alarmTimer_;

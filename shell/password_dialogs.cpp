@@ -1,5 +1,7 @@
 #include "shell/password_dialogs.h"
 
+#include "shell/help_window.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -128,6 +130,7 @@ ChangePasswordDialog::ChangePasswordDialog(SettingsStore& store, Interaction& ui
     connect(changeMaster_, &QPushButton::clicked, this, &ChangePasswordDialog::changeMaster);
     connect(publicState_, &QPushButton::clicked, this, &ChangePasswordDialog::togglePublic);
     connect(masterState_, &QPushButton::clicked, this, &ChangePasswordDialog::toggleMaster);
+    addHelpKey(this, QStringLiteral("passwords"));
     prepare();
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/database.h"
 
+#include "shell/help_window.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -102,6 +104,7 @@ PathDialog::PathDialog(Interaction& ui, const QString& startDirectory, QWidget* 
     });
     setCurrentDirectory(startDirectory.isEmpty() ? QDir::homePath() : startDirectory);
     resize(620, 440);
+    addHelpKey(this, QStringLiteral("connection"));
 }
 
 void PathDialog::setCurrentDirectory(const QString& directory)

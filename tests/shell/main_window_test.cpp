@@ -357,3 +357,31 @@ TEST_F(MainWindowTest, ExitAsksAndSavesOnlyOnYes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheAliasComesFromConnectionsIniAndAnUndefinedOneIsReported)
+{
+    auto w = openWindow();
+    ui.confirmAnswers = {true};
+    w->trigger(Cmd::UseAlias);
+    ASSERT_EQ(ui.messages("error").size(), 1);  // told once, not once per view
+    EXPECT_TRUE(ui.messages("error")[0].contains("Quorva1"));
+    EXPECT_TRUE(ui.log[0].startsWith("confirm: Use File Set Defined in BDE Alias Quorva1?\n(NOTE:"));
+    EXPECT_TRUE(iniText().contains("dataSet=Quorva1"));
+
+    TempHome aliased;
+    createDataset(aliased.path());
+    QFile ini(home.file("config/connections.ini"));
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[Quorva1]\nPATH=" + aliased.path().toUtf8() + "\n");
+    ini.close();
+    ui.clear();
+    ui.confirmAnswers = {true};
+    w->trigger(Cmd::UseAlias);
+    EXPECT_TRUE(ui.messages("error").isEmpty()) << ui.log.join(" | ").toStdString();
+    EXPECT_TRUE(w->views().index().isActive());
+    EXPECT_EQ(w->views().index().tableFile()->path(), QDir(aliased.path()).filePath("QUORVA1.DB"));
+}
+
+}  // namespace
