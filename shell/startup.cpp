@@ -88,7 +88,7 @@ std::unique_ptr<MainWindow> startUp(Interaction& ui, SettingsStore& store, const
         if (splash)
             splash->setProgress(value);
     };
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("QRX"));
+    // The program's title "QRX" is the caption of its message boxes (QtInteraction).
     step(10);
     // The main window (the statistics chart window joins it here once it exists).
     auto window = std::make_unique<MainWindow>(ui, store);

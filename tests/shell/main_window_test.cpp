@@ -5,6 +5,7 @@
 #include "employees/department_list_dialog.h"
 #include "shell/password_dialogs.h"
 #include "shell/path_dialog.h"
+#include "shell/startup.h"
 #include "shell/text_page.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -382,6 +383,46 @@ TEST_F(MainWindowTest, TheAliasComesFromConnectionsIniAndAnUndefinedOneIsReporte
     EXPECT_TRUE(ui.messages("error").isEmpty()) << ui.log.join(" | ").toStdString();
     EXPECT_TRUE(w->views().index().isActive());
     EXPECT_EQ(w->views().index().tableFile()->path(), QDir(aliased.path()).filePath("QUORVA1.DB"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheToolbarHasItsButtonsInOrderWithTheirHints)
+{
+    auto w = openWindow();
+    QStringList hints;
+    for (QAction* a : w->toolbar()->actions())
+        if (!a->isSeparator())
+            hints << a->toolTip();
+    EXPECT_EQ(hints, (QStringList{"Exit Quorva", "Show Hints", "Automatic Deletion", "Manual Deletion",
+                                  "Show Employee Index", "Find Employee", "Form Index Entry", "Manual Index Entry",
+                                  "Show Attendance Incidents", "Find Incident by Date", "Form Incident Entry",
+                                  "Manual Incident Entry", "Show Personal Data, Comments", "File Clearing",
+                                  "Import Utility", "Mass Updates", "Query & Chart", "Starts Internal Timeclock",
+                                  "Latest Records", "Calendar & Alarms", "Anniversary Updates & Config.",
+                                  "Raw Data Viewer", "Current Clock Punches", "Help"}));
+    for (QAction* a : w->toolbar()->actions())
+        EXPECT_TRUE(a->isSeparator() || !a->icon().isNull()) << a->toolTip().toStdString();
+    // Exactly one of each pair is down.
+    w->trigger(Cmd::IncidentManualEdit);
+    EXPECT_FALSE(w->action(Cmd::IncidentFormEntry)->isChecked());
+    EXPECT_TRUE(w->action(Cmd::IncidentManualEdit)->isChecked());
+    EXPECT_TRUE(iniText().contains("quorvaincidents=manual"));
+}
+
+TEST_F(MainWindowTest, StartUpStepsTheGaugeToTheEndAndCreatesTheLongLivedWindows)
+{
+    SplashWindow splash;
+    auto w = startUp(ui, *store, QString(), &splash);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(splash.progress(), 100);
+    EXPECT_TRUE(w->findChild<DepartmentListDialog*>());
+    EXPECT_TRUE(w->findChild<PasswordRequiredDialog*>());
+    w->show();
+    EXPECT_EQ(w->size(), QSize(640, 480));
+    EXPECT_EQ(w->pos(), QPoint(0, 0));
 }
 
 }  // namespace
