@@ -28,9 +28,9 @@ CommentPage::CommentPage(MainViews& views, Interaction& ui, QWidget* parent)
     updated_ = new FieldLineEdit(this);
     updated_->bind(&views.comments(), QStringLiteral("Update"));
     updated_->setToolTip(tr("Double-click to enter today's date"));
-    const int chars = badge_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWW"));
-    badge_->setMaximumWidth(chars + 16);
-    updated_->setMaximumWidth(chars + 16);
+    badge_->setMaximumWidth(badge_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW")) + 16);
+    updated_->setMinimumWidth(updated_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    updated_->setMaximumWidth(updated_->minimumWidth());
     badgeLabel->setBuddy(badge_);
     updatedLabel->setBuddy(updated_);
     row->addWidget(badgeLabel);

@@ -4,7 +4,9 @@
 #include "data/navigator_widget.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -65,7 +67,7 @@ TimePage::TimePage(MainViews& views, Interaction& ui, QWidget* parent) : QWidget
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(true);
-    groups_ = splitter;
+
     const struct {
         const char* title;
         const char* hint;
@@ -89,13 +91,20 @@ TimePage::TimePage(MainViews& views, Interaction& ui, QWidget* parent) : QWidget
         grids_[i]->setColumns(p.columns);
         grids_[i]->setToolTip(tr(p.hint));
         grids_[i]->setErrorHandler([&ui](const QString& m) { ui.error(m); });
-        grids_[i]->setMinimumHeight(40);
+        grids_[i]->setMinimumHeight(96);
+        grids_[i]->verticalHeader()->hide();
         inner->addWidget(navs_[i]);
         inner->addWidget(grids_[i], 1);
         splitter->addWidget(box);
         ++i;
     }
-    layout->addWidget(splitter, 1);
+    // In a small window the three groups scroll rather than squeeze their grids shut.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(splitter);
+    groups_ = scroll;
+    layout->addWidget(scroll, 1);
     connect(&views, &MainViews::timeViewsToggled, this, &TimePage::showOpen);
     showOpen(views.timeViewsOpen());
 }

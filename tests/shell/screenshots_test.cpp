@@ -3,6 +3,7 @@
 // must also fit its contents (no box cut off by its own minimum size).
 
 #include "data/departments_file.h"
+#include "data/sample_data.h"
 #include "employees/department_list_dialog.h"
 #include "employees/new_employee_dialog.h"
 #include "shell/help_window.h"
@@ -42,7 +43,14 @@ protected:
 TEST_F(Screenshots, EveryWindow)
 {
     writeDepartments(home.file("DEPTS.CFG"), {"Office", "Sales", "Shipping"});
-    addEmployee("1001", "Lopez", "Sales");
+    TempHome sample;
+    SampleOptions options;
+    options.employees = 40;
+    options.today = ui.todayValue;
+    createSampleDataset(sample.path(), options);
+    setSetting(Key::DataSet, "SPECIFY");
+    setSetting(Key::DataSetPath, sample.path());
+    setSetting(Key::TimeDataOpen, "true");
     auto w = openWindow();
     w->resize(640, 480);
     shoot(w.get(), "main-window");
