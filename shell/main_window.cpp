@@ -478,9 +478,8 @@ void MainWindow::wireCommands()
 {
     // The one place where commands get their handlers. A window of a later subsystem is
     // enabled by adding its line here; until then its menu item and button stay disabled:
-    //   ImportUtility, QueryChart, AnniversaryUpdates, FileClearing, MassUpdates, LatestRecords,
-    //   CalendarWindow, CurrentClockPunches, InternalTimeclock, RawDataViewer, the five Print
-    //   items, NewIncident and Recalculate.
+    //   ImportUtility, QueryChart, CalendarWindow, CurrentClockPunches, InternalTimeclock,
+    //   RawDataViewer and the five Print items.
     wire(Cmd::UseLocalFiles, [this] { useLocalFiles(); });
     wire(Cmd::UseAlias, [this] { useAlias(); });
     wire(Cmd::SpecifyPath, [this] { specifyPath(); });
@@ -537,6 +536,12 @@ void MainWindow::wireCommands()
     wire(Cmd::ViewPersonal, [this] { toggleView(Cmd::ViewPersonal, Key::ViewPersonal); });
     wire(Cmd::ViewToolbar, [this] { toggleView(Cmd::ViewToolbar, Key::ViewToolbar); });
     wire(Cmd::DepartmentList, [this] { departmentListWindow(); });
+    wire(Cmd::NewIncident, [this] { newIncident(); });
+    wire(Cmd::Recalculate, [this] { recalculate(); });
+    wire(Cmd::FileClearing, [this] { fileClearing(); });
+    wire(Cmd::MassUpdates, [this] { massUpdates(); });
+    wire(Cmd::AnniversaryUpdates, [this] { anniversaryUpdates(); });
+    wire(Cmd::LatestRecords, [this] { showLatestRecords(); });
     wire(Cmd::ExternalTimeclock, [this] { externalTimeclock(); });
     wire(Cmd::HelpContents, [this] { helpContents(); });
     wire(Cmd::ToolHelp, [this] {

@@ -36,6 +36,7 @@ class TextPage;
 class DepartmentListDialog;
 class PasswordRequiredDialog;
 class HelpWindow;
+class LatestRecordsWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -63,6 +64,7 @@ public:
     // Long-lived windows created at start-up.
     DepartmentListDialog* departmentList();
     PasswordRequiredDialog* passwordDialog();
+    LatestRecordsWindow* latestRecords();
     void createPasswordDialog() { passwordDialog(); }
 
     // What ends the program when a password is refused (tests replace it).
@@ -154,6 +156,15 @@ private:
     bool confirmDelete();
     void startAlarmTimer();
 
+    // Leave windows (main_tools.cpp).
+    void newIncident();
+    void recalculate();
+    void fileClearing();
+    void massUpdates();
+    void anniversaryUpdates();
+    void showLatestRecords();
+    void withManualIncidentEntry(const std::function<void()>& openWindow);
+
     Interaction& ui_;
     SettingsStore& store_;
     std::unique_ptr<MainViews> views_;
@@ -179,6 +190,7 @@ private:
 
     QPointer<DepartmentListDialog> departmentList_;
     QPointer<PasswordRequiredDialog> passwordDialog_;
+    QPointer<LatestRecordsWindow> latestRecords_;
     std::unique_ptr<QPrinter> printer_;
     QFont printingFont_;
     QTimer alarmTimer_;
@@ -188,6 +200,10 @@ private:
     bool newEmployeeOpen_ = false;
     bool changePasswordOpen_ = false;
     bool pathDialogOpen_ = false;
+    bool newIncidentOpen_ = false;
+    bool fileClearingOpen_ = false;
+    bool massUpdatesOpen_ = false;
+    bool anniversaryOpen_ = false;
     Cmd connectionItem_ = Cmd::UseLocalFiles;
 };
 

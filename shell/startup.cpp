@@ -76,7 +76,7 @@ std::vector<StartupStep> longLivedWindows()
         {35, QStringLiteral("print window"), {}},
         {50, QStringLiteral("current punches window"), {}},
         {65, QStringLiteral("calendar window"), {}},
-        {80, QStringLiteral("latest records window"), {}},
+        {80, QStringLiteral("latest records window"), [](MainWindow& w) { w.latestRecords(); }},
         {90, QStringLiteral("Password Required!"), [](MainWindow& w) { w.createPasswordDialog(); }},
     };
 }
