@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QResizeEvent>
@@ -181,6 +182,9 @@ void PersonalPage::stampUpdate()
 
 void PersonalPage::updateSickLabel()
 {
+    // The status list is a chooser: it shows no choice until one is made for this row.
+    if (statusList_->view() && !statusList_->view()->isVisible())
+        statusList_->setCurrentIndex(-1);
     Dataset& ds = views_.personal();
     bool probation = false;
     if (ds.isActive() && ds.currentRow() >= 0)

@@ -14,7 +14,8 @@
 namespace quorva {
 
 SplashWindow::SplashWindow(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    // Not kept on top: the start-up's messages and password prompt must show above it.
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setFixedSize(240, 201);
     setCursor(Qt::WaitCursor);
