@@ -117,9 +117,12 @@ void FieldLineEdit::bind(Dataset* dataset, const QString& field)
     binding_.bind(dataset, field);
     if (dataset) {
         QPointer<FieldLineEdit> self(this);
+        // A post carries what was typed; a text the field refuses stops the post with the
+        // engine's message, which whoever posted shows (navigator, grid or command).
         dataset->onBeforePost([self](Dataset&) {
-            if (self && self->dirty_ && !self->commit())
-                throw Abort();
+            QString error;
+            if (self && self->dirty_ && !self->commit(false, &error))
+                throw EngineError(error);
         });
     }
 }
@@ -138,7 +141,7 @@ void FieldLineEdit::load()
     }
 }
 
-bool FieldLineEdit::commit()
+bool FieldLineEdit::commit(bool report, QString* error)
 {
     if (!dirty_)
         return true;
@@ -153,7 +156,10 @@ bool FieldLineEdit::commit()
         dirty_ = false;
         return true;
     } catch (const EngineError& e) {
-        binding_.report(e.message());
+        if (report)
+            binding_.report(e.message());
+        if (error)
+            *error = e.message();
         // What was typed stays in the box for correction.
         return false;
     }
@@ -177,7 +183,9 @@ void FieldLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
 void FieldLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (dirty_ && event->reason() != Qt::PopupFocusReason)
+    // Focus moving inside the window writes the text; a menu, a message box or another
+    // window taking the focus does not.
+    if (dirty_ && event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         commit();
 }
 
@@ -211,8 +219,8 @@ void FieldMemo::bind(Dataset* dataset, const QString& field)
     if (dataset) {
         QPointer<FieldMemo> self(this);
         dataset->onBeforePost([self](Dataset&) {
-            if (self && self->dirty_ && !self->commit())
-                throw Abort();
+            if (self && self->dirty_)
+                self->commit();
         });
     }
 }

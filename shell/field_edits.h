@@ -51,8 +51,9 @@ public:
 
     void bind(Dataset* dataset, const QString& field);
     FieldBinding& binding() { return binding_; }
-    // Writes the box's text into the field now (the row is put into edit when needed).
-    bool commit();
+    // Writes the box's text into the field now (the row is put into edit when needed). A text
+    // the field refuses is reported (or, unreported, left in *error) and stays in the box.
+    bool commit(bool report = true, QString* error = nullptr);
     // Replaces the text as if typed, and writes it into the field.
     void setTextAndCommit(const QString& text);
 

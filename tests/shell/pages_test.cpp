@@ -75,6 +75,25 @@ TEST_F(PagesTest, BoxesShowTheRowAndTypingIsStoredOnPost)
     EXPECT_EQ(born->text(), "2/3/1981");
 }
 
+TEST_F(PagesTest, ATextTheFieldRefusesStopsAMoveWithItsMessageAndNoCrash)
+{
+    addEmployee("1002", "Watson");
+    window->views().refresh();
+    PersonalPage* page = window->personalPage();
+    FieldLineEdit* city = page->edit("City");
+    focus(city);
+    QTest::keyClicks(city, "Dover");
+    FieldLineEdit* born = page->edit("BirthDate");
+    focus(born);
+    born->selectAll();
+    QTest::keyClicks(born, "13/13/1981");
+    // Moving to the next employee posts the row, which the bad date stops.
+    window->indexGrid()->setCurrentIndex(window->indexGrid()->model()->index(1, 0));
+    EXPECT_FALSE(ui.messages("error").isEmpty());
+    EXPECT_EQ(born->text(), "13/13/1981");
+    EXPECT_EQ(badges(tables::PersonalData), QStringList{"1001"});
+}
+
 TEST_F(PagesTest, StatusListPostsAtOnceAndDataUpdatedTakesToday)
 {
     PersonalPage* page = window->personalPage();
