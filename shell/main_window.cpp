@@ -33,16 +33,24 @@ namespace quorva {
 namespace {
 
 // Hints for the whole program follow Show Hints: while it is off, no tooltip is shown.
+// While the internal timeclock is open, every hint the pointer finds is also written into its
+// status line.
 class HintFilter : public QObject {
 public:
     explicit HintFilter(QObject* parent) : QObject(parent) {}
     bool enabled = false;
+    std::function<void(const QString&)> forward;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!enabled && event->type() == QEvent::ToolTip)
-            return true;
+        if (event->type() == QEvent::ToolTip) {
+            if (forward)
+                if (auto* w = qobject_cast<QWidget*>(watched))
+                    forward(w->toolTip());
+            if (!enabled)
+                return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -713,6 +721,32 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (qobject_cast<HelpWindow*>(w))
             w->close();
     event->accept();
+}
+
+void MainWindow::runTimeclock(const std::function<void()>& showModal, std::function<void(const QString&)> hintForwarder)
+{
+    if (timeclockOpen_)
+        return;
+    views_->saveSettings();
+    const bool alarmsWereRunning = alarmTimer_.isActive();
+    alarmTimer_.stop();
+    timeclockOpen_ = true;
+    hintFilter()->forward = std::move(hintForwarder);
+    auto restore = [&] {
+        hintFilter()->forward = {};
+        if (isMinimized())
+            showNormal();
+        timeclockOpen_ = false;
+        if (alarmsWereRunning)
+            alarmTimer_.start();
+    };
+    try {
+        showModal();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
 }
 
 QPrinter* MainWindow::printer()

@@ -72,6 +72,13 @@ public:
     // Asks for the required password; false when it was refused.
     bool passwordGate();
 
+    // The internal timeclock's steps around its window: save the settings, stop the alarm
+    // timer, mark the timeclock open (hints then go to its status line through
+    // hintForwarder), run showModal, restore the main window, mark it closed and restart the
+    // alarm timer if it had been running. Does nothing while the timeclock is already open.
+    void runTimeclock(const std::function<void()>& showModal, std::function<void(const QString&)> hintForwarder = {});
+    bool timeclockOpen() const { return timeclockOpen_; }
+
     // The alarm timer (its check is done by the alarm monitor, connected to its timeout).
     QTimer& alarmTimer() { return alarmTimer_; }
     // The font every printed report uses, for this run only.
@@ -204,6 +211,7 @@ private:
     bool fileClearingOpen_ = false;
     bool massUpdatesOpen_ = false;
     bool anniversaryOpen_ = false;
+    bool timeclockOpen_ = false;
     Cmd connectionItem_ = Cmd::UseLocalFiles;
 };
 

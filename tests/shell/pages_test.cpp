@@ -193,3 +193,27 @@ TEST_F(PagesTest, ExternalTimeclockMissingAndSearchDeclinedDoesNothingMore)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PagesTest, TheTimeclockStopsTheAlarmsAndCannotBeOpenedTwice)
+{
+    window->trigger(Cmd::CalendarAlarms);
+    ASSERT_TRUE(window->alarmTimer().isActive());
+    int inner = 0;
+    window->runTimeclock([&] {
+        EXPECT_TRUE(window->timeclockOpen());
+        EXPECT_FALSE(window->alarmTimer().isActive());
+        window->runTimeclock([&] { ++inner; });
+    });
+    EXPECT_EQ(inner, 0);
+    EXPECT_FALSE(window->timeclockOpen());
+    EXPECT_TRUE(window->alarmTimer().isActive());
+
+    // Alarms off before stay off after.
+    window->trigger(Cmd::CalendarAlarms);
+    window->runTimeclock([] {});
+    EXPECT_FALSE(window->alarmTimer().isActive());
+}
+
+}  // namespace
