@@ -21,23 +21,58 @@ struct Guard {
 };
 }  // namespace
 
+void MainWindow::runToolWindow(Cmd cmd, const ToolSteps& steps,
+                               const std::function<std::unique_ptr<QDialog>()>& create)
+{
+    bool& open = toolOpen_[cmd];
+    if (open)
+        return;  // the guard: one copy at a time
+    Settings& s = store_.settings();
+    if (steps.saveSettingsFirst)
+        views_->saveSettings();
+    const QString previous = s.value(Key::QuorvaIncidents);
+    if (steps.manualIncidentEntry) {
+        s.set(Key::QuorvaIncidents, QStringLiteral("manual"));
+        syncChecks();
+    }
+    auto finish = [&] {
+        if (steps.manualIncidentEntry) {
+            s.set(Key::QuorvaIncidents, previous);
+            views_->saveSettings();
+            syncChecks();
+        }
+        if (steps.rereadAfter)
+            views_->refresh();
+    };
+    try {
+        std::unique_ptr<QDialog> window;
+        {
+            BusyScope busy(ui_);
+            window = create();
+        }
+        if (window) {
+            Guard guard(open);
+            window->exec();
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
 void MainWindow::newIncident()
 {
-    if (newIncidentOpen_ || views_->currentBadge().isEmpty())
+    if (views_->currentBadge().isEmpty())
         return;
-    views_->saveSettings();
-    Dataset& incidents = views_->incidents();
-    if (incidents.state() == DatasetState::Insert)
-        incidents.cancel();
-    if (incidents.isActive() && !incidents.isEmpty())
-        incidents.last();
-    std::unique_ptr<NewIncidentDialog> dialog;
-    {
-        BusyScope busy(ui_);
-        dialog = std::make_unique<NewIncidentDialog>(incidents, views_->currentBadge(), ui_, this);
-    }
-    Guard open(newIncidentOpen_);
-    dialog->exec();
+    runToolWindow(Cmd::NewIncident, {}, [this]() -> std::unique_ptr<QDialog> {
+        Dataset& incidents = views_->incidents();
+        if (incidents.state() == DatasetState::Insert)
+            incidents.cancel();
+        if (incidents.isActive() && !incidents.isEmpty())
+            incidents.last();
+        return std::make_unique<NewIncidentDialog>(incidents, views_->currentBadge(), ui_, this);
+    });
 }
 
 void MainWindow::recalculate()
@@ -50,65 +85,32 @@ void MainWindow::recalculate()
 
 void MainWindow::fileClearing()
 {
-    if (fileClearingOpen_ || views_->currentBadge().isEmpty())
+    if (views_->currentBadge().isEmpty())
         return;
-    RecordClearingDialog dialog(views_->index(), views_->incidents(), ui_, this);
-    Guard open(fileClearingOpen_);
-    dialog.exec();
-}
-
-void MainWindow::withManualIncidentEntry(const std::function<void()>& openWindow)
-{
-    // While the window is open the incident entry mode is manual; it is restored and saved
-    // when the window closes.
-    Settings& s = store_.settings();
-    views_->saveSettings();
-    const QString previous = s.value(Key::QuorvaIncidents);
-    s.set(Key::QuorvaIncidents, QStringLiteral("manual"));
-    syncChecks();
-    try {
-        openWindow();
-    } catch (...) {
-        s.set(Key::QuorvaIncidents, previous);
-        views_->saveSettings();
-        syncChecks();
-        throw;
-    }
-    s.set(Key::QuorvaIncidents, previous);
-    views_->saveSettings();
-    syncChecks();
+    ToolSteps steps;
+    steps.saveSettingsFirst = false;
+    runToolWindow(Cmd::FileClearing, steps, [this] {
+        return std::make_unique<RecordClearingDialog>(views_->index(), views_->incidents(), ui_, this);
+    });
 }
 
 void MainWindow::massUpdates()
 {
-    if (massUpdatesOpen_)
-        return;
-    withManualIncidentEntry([this] {
-        std::unique_ptr<MassUpdateDialog> dialog;
-        {
-            BusyScope busy(ui_);
-            dialog = std::make_unique<MassUpdateDialog>(views_->index(), views_->incidents(),
-                                                        store_.settings().departmentName(), ui_, this);
-        }
-        Guard open(massUpdatesOpen_);
-        dialog->exec();
+    ToolSteps steps;
+    steps.manualIncidentEntry = true;
+    runToolWindow(Cmd::MassUpdates, steps, [this] {
+        return std::make_unique<MassUpdateDialog>(views_->index(), views_->incidents(),
+                                                  store_.settings().departmentName(), ui_, this);
     });
 }
 
 void MainWindow::anniversaryUpdates()
 {
-    if (anniversaryOpen_)
-        return;
-    withManualIncidentEntry([this] {
-        std::unique_ptr<AnniversaryUpdatesWindow> window;
-        {
-            BusyScope busy(ui_);
-            window = std::make_unique<AnniversaryUpdatesWindow>(views_->database(), ui_, this);
-        }
-        Guard open(anniversaryOpen_);
-        window->exec();
-    });
-    views_->refresh();
+    ToolSteps steps;
+    steps.manualIncidentEntry = true;
+    steps.rereadAfter = true;
+    runToolWindow(Cmd::AnniversaryUpdates, steps,
+                  [this] { return std::make_unique<AnniversaryUpdatesWindow>(views_->database(), ui_, this); });
 }
 
 LatestRecordsWindow* MainWindow::latestRecords()

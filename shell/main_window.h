@@ -17,6 +17,7 @@
 #include <memory>
 
 class QAction;
+class QDialog;
 class QActionGroup;
 class QLabel;
 class QPrinter;
@@ -78,6 +79,18 @@ public:
     // alarm timer if it had been running. Does nothing while the timeclock is already open.
     void runTimeclock(const std::function<void()>& showModal, std::function<void(const QString&)> hintForwarder = {});
     bool timeclockOpen() const { return timeclockOpen_; }
+
+    // A modal tool window with the steps the main window owes it. Later windows open through
+    // this: Query & Chart and Import Utility {save, reread for Import}, the raw data editor
+    // {no save, reread}, and so on.
+    struct ToolSteps {
+        bool saveSettingsFirst = true;     // the settings are saved before the window opens
+        bool manualIncidentEntry = false;  // incident entry is "manual" while it is open
+        bool rereadAfter = false;          // all views are re-read after it closes
+    };
+    // Runs the window create() makes, modally, unless the command's window is already open;
+    // the hourglass shows while it is created.
+    void runToolWindow(Cmd cmd, const ToolSteps& steps, const std::function<std::unique_ptr<QDialog>()>& create);
 
     // The alarm timer (its check is done by the alarm monitor, connected to its timeout).
     QTimer& alarmTimer() { return alarmTimer_; }
@@ -170,7 +183,6 @@ private:
     void massUpdates();
     void anniversaryUpdates();
     void showLatestRecords();
-    void withManualIncidentEntry(const std::function<void()>& openWindow);
 
     Interaction& ui_;
     SettingsStore& store_;
@@ -207,10 +219,7 @@ private:
     bool newEmployeeOpen_ = false;
     bool changePasswordOpen_ = false;
     bool pathDialogOpen_ = false;
-    bool newIncidentOpen_ = false;
-    bool fileClearingOpen_ = false;
-    bool massUpdatesOpen_ = false;
-    bool anniversaryOpen_ = false;
+    std::map<Cmd, bool> toolOpen_;
     bool timeclockOpen_ = false;
     Cmd connectionItem_ = Cmd::UseLocalFiles;
 };

@@ -48,6 +48,9 @@ TEST_F(LeaveWindowsTest, MassUpdatesRunWithManualIncidentEntryAndRestoreIt)
     whenShown<MassUpdateDialog>([&](MassUpdateDialog* d) {
         during = store->settings().value(Key::QuorvaIncidents);
         EXPECT_TRUE(w->action(Cmd::IncidentManualEdit)->isChecked());
+        // The guard: the command does nothing while its window is open.
+        w->trigger(Cmd::MassUpdates);
+        EXPECT_EQ(QApplication::activeModalWidget(), d);
         d->reject();
     });
     w->trigger(Cmd::MassUpdates);
