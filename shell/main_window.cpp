@@ -439,6 +439,9 @@ void MainWindow::createPanels()
         g->setMinimumHeight(60);
         // The current row shows by its highlight; row numbers would only take room.
         g->verticalHeader()->hide();
+        // The last column takes the room left, so a wide panel shows whole department names
+        // and excuses.
+        g->horizontalHeader()->setStretchLastSection(true);
     }
     notebook_->setMinimumSize(120, 80);
     setCentralWidget(vertical_);

@@ -59,6 +59,9 @@ TEST_F(Screenshots, EveryWindow)
         w->show();
         shoot(w.get(), QStringLiteral("main-window-tab%1").arg(tab));
     }
+    w->notebook()->setCurrentIndex(0);
+    w->resize(1100, 760);
+    shoot(w.get(), "main-window-large");
     NewEmployeeDialog ne(w->views(), ui, nullptr);
     shoot(&ne, "new-employee");
     DepartmentListDialog dl(*store, ui);
