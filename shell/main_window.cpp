@@ -243,8 +243,6 @@ void MainWindow::createActions()
     group({Cmd::IncidentFormEntry, Cmd::IncidentManualEdit});
     group({Cmd::TimeDatabasesOpen, Cmd::TimeDatabasesClose});
     group({Cmd::ExternalFilesetLocal, Cmd::ExternalFilesetAlias});
-    for (Cmd c : {Cmd::DisplayByDepartment, Cmd::DisplayAll, Cmd::UseLocalFiles, Cmd::UseAlias, Cmd::SpecifyPath})
-        action(c)->actionGroup()->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     action(Cmd::UseLocalFiles)->setChecked(true);
     action(Cmd::SortUnsorted)->setChecked(true);
 }
