@@ -588,19 +588,21 @@ bool MainWindow::setUp()
 {
     // 1-2: the hint forwarder belongs to the timeclock window; the modal guards start clear.
     newEmployeeOpen_ = changePasswordOpen_ = pathDialogOpen_ = false;
-    // 3-4: the program's directory and the local connection; a first start there creates an
-    // empty dataset and the calendar.
+    // 3-4: the program's directory and the local connection.
     const QString home = store_.paths().home;
     views_->setConnections(Connections(home, store_.paths().configDir));
-    try {
-        createDatasetIfEmpty(home);
-        ensureCalendar(home);
-    } catch (const EngineError& e) {
-        ui_.error(e.message());
-    }
     // 5-6: QRX.CFG, then QRX.INI.
     store_.load(ui_);
     Settings& s = store_.settings();
+    // A first start creates the calendar there, and an empty dataset when the run uses the
+    // local files (not when it is pointed at another dataset).
+    try {
+        ensureCalendar(home);
+        if (dataOverride_.isEmpty() && s.dataSet() == DataSetKind::Local)
+            createDatasetIfEmpty(home);
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
+    }
     // 7: the stored connection (or this run's --data directory).
     const QString name = dataOverride_.isEmpty() ? views_->storedDatabaseName() : dataOverride_;
     views_->setDatabaseName(name);
