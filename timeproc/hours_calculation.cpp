@@ -281,7 +281,7 @@ PunchRecord punchRecordAt(Dataset& punches)
 }
 
 void openPunchSelection(Dataset& punches, const Database& db, const QString& badge, const PunchSelection& selection,
-                        const DateFormat& dates)
+                        const DateFormat& dates, Dataset* rowsOf)
 {
     QueryDef query{tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true};
     if (selection.isRange()) {
@@ -292,7 +292,10 @@ void openPunchSelection(Dataset& punches, const Database& db, const QString& bad
     punches.setDatabase(db);
     punches.setDateFormat(dates);
     punches.setQuery(query);
-    punches.open();
+    if (rowsOf)
+        punches.openWithRowsOf(*rowsOf);
+    else
+        punches.open();
 }
 
 CalcRunCounts calculateRows(Dataset& punches, const WorkSchedule& schedule, CalcOptions options,
