@@ -1,6 +1,7 @@
 #include "data/dataset.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <unordered_map>
 
 namespace quorva {
@@ -151,11 +152,16 @@ private:
 
 // A stored value as fromStored reads it, taken straight from the statement for the common
 // forms: a date as yyyy-MM-dd, a time as hh:mm:ss and short texts seen before. Anything else
-// goes the general way.
-QVariant readStored(const Statement& st, int column, ColumnType type, RecentTexts& recent)
+// goes the general way. `inOrder` tells whether values read so sort in memory as SQLite sorts
+// them stored: a blank, a date in its stored form, or a text of plain ASCII (compared without
+// case as NOCASE does).
+QVariant readStored(const Statement& st, int column, ColumnType type, RecentTexts& recent, bool& inOrder)
 {
+    inOrder = false;
     if (st.isText(column)) {
         const QByteArrayView b = st.textBytes(column);
+        if (type == ColumnType::String || type == ColumnType::Memo)
+            inOrder = std::all_of(b.begin(), b.end(), [](char c) { return c > 0; });
         const auto digit = [&b](qsizetype at, int n) {
             int v = 0;
             for (qsizetype i = at; i < at + n; ++i) {
@@ -168,9 +174,12 @@ QVariant readStored(const Statement& st, int column, ColumnType type, RecentText
         switch (type) {
         case ColumnType::Date:
             if (b.size() == 10 && b[4] == '-' && b[7] == '-') {
-                const QDate d(digit(0, 4), digit(5, 2), digit(8, 2));
-                if (d.isValid())
+                const int year = digit(0, 4);
+                const QDate d(year, digit(5, 2), digit(8, 2));
+                if (d.isValid()) {
+                    inOrder = year > 0;
                     return d;
+                }
             }
             break;
         case ColumnType::Time:
@@ -192,7 +201,12 @@ QVariant readStored(const Statement& st, int column, ColumnType type, RecentText
             break;
         }
     }
-    return fromStored(st.raw(column), type);
+    QVariant value = fromStored(st.raw(column), type);
+    if (!value.isValid())
+        inOrder = true;  // a blank
+    else if (type == ColumnType::Date)
+        inOrder = false;
+    return value;
 }
 
 }  // namespace
@@ -202,11 +216,14 @@ class Dataset::Cache {
 public:
     std::unordered_map<qint64, std::vector<QVariant>> rows;
     std::vector<RecentTexts> recent;  // by column
-    void put(qint64 key, std::vector<QVariant> values)
+    // Columns of which some row here may sort in memory otherwise than stored: a value read in
+    // another form, or written by a post. All of them when a row read as blank is gone.
+    quint64 unordered = 0;
+
+    void clear()
     {
-        if (rows.size() >= CacheLimit)
-            rows.clear();
-        rows[key] = std::move(values);
+        rows.clear();
+        unordered = 0;
     }
 };
 
@@ -390,6 +407,16 @@ void Dataset::requireLive() const
 
 void Dataset::open()
 {
+    openWith(nullptr);
+}
+
+void Dataset::openWithRowsOf(Dataset& other)
+{
+    openWith(&other);
+}
+
+void Dataset::openWith(Dataset* rowsOf)
+{
     if (isActive())
         return;
     file_ = db_.table(query_.table);
@@ -411,12 +438,14 @@ void Dataset::open()
                                             : QVariant());
     state_ = DatasetState::Browse;
     try {
-        run();
+        run(rowsOf);
     } catch (...) {
         state_ = DatasetState::Inactive;
         file_.reset();
         throw;
     }
+    if (rowsOf)
+        takeRowsOf(*rowsOf);
     if (watched<&Dataset::stateChanged>())
         emit stateChanged();
     notifyReset();
@@ -429,7 +458,7 @@ void Dataset::close()
     state_ = DatasetState::Inactive;
     keys_.clear();
     count_ = 0;
-    cache_->rows.clear();
+    cache_->clear();
     buffer_.clear();
     newRow_ = -1;
     current_ = -1;
@@ -464,10 +493,10 @@ void Dataset::countRows() const
     count_ = st.step() ? int(st.int64(0)) : 0;
 }
 
-void Dataset::run()
+void Dataset::run(const Dataset* rowsOf)
 {
     keys_.clear();
-    cache_->rows.clear();
+    cache_->clear();
     buffer_.clear();
     newRow_ = -1;
     modified_ = false;
@@ -476,7 +505,10 @@ void Dataset::run()
     std::vector<QVariant> binds;
     const QString where = conditionSql(binds);
     const QString table = quoteIdentifier(file_->tableName());
-    if (!query_.orderBy.isEmpty()) {
+    if (!query_.orderBy.isEmpty() && rowsOf && sortKeysOf(*rowsOf)) {
+        keysComplete_ = true;
+        count_ = int(keys_.size());
+    } else if (!query_.orderBy.isEmpty()) {
         QStringList order;
         for (const QString& c : query_.orderBy) {
             const ColumnDef& col = file_->columns()[size_t(file_->columnIndex(c))];
@@ -503,6 +535,92 @@ void Dataset::run()
     current_ = count_ > 0 ? 0 : -1;
     bof_ = true;
     eof_ = count_ == 0;
+}
+
+bool Dataset::sortKeysOf(const Dataset& other)
+{
+    // The other result must hold exactly the rows this query selects, all of them read and
+    // none changed in a column this result is ordered or selected by.
+    if (&other == this || !other.isActive() || other.file_ != file_ || !other.query_.orderBy.isEmpty() ||
+        !other.keysComplete_ || other.state_ != DatasetState::Browse || other.count_ != int(other.keys_.size()))
+        return false;
+    const auto& cols = file_->columns();
+    if (cols.size() > 64)
+        return false;
+    std::vector<QVariant> binds, otherBinds;
+    if (conditionSql(binds) != other.conditionSql(otherBinds) || binds.size() != otherBinds.size())
+        return false;
+    for (size_t i = 0; i < binds.size(); ++i)
+        if (binds[i].isNull() || binds[i] != otherBinds[i] || binds[i].typeId() != otherBinds[i].typeId())
+            return false;
+    quint64 used = 0;
+    for (const auto& c : query_.where)
+        used |= quint64(1) << file_->columnIndex(c.column);
+    std::vector<std::pair<size_t, bool>> order;  // column, compared as text
+    for (const QString& name : query_.orderBy) {
+        const size_t c = size_t(file_->columnIndex(name));
+        const ColumnType type = cols[c].type;
+        if (type != ColumnType::Date && type != ColumnType::String && type != ColumnType::Memo)
+            return false;
+        order.emplace_back(c, type != ColumnType::Date);
+        used |= quint64(1) << c;
+    }
+    if (other.cache_->unordered & used)
+        return false;
+
+    struct Entry {
+        qint64 key;
+        const std::vector<QVariant>* values;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(other.keys_.size());
+    for (qint64 key : other.keys_) {
+        const auto it = other.cache_->rows.find(key);
+        if (key <= 0 || it == other.cache_->rows.end() || it->second.size() != cols.size())
+            return false;
+        for (const auto& [c, text] : order) {
+            const QVariant& v = it->second[c];
+            if (v.isValid() && v.typeId() != (text ? QMetaType::QString : QMetaType::QDate))
+                return false;
+        }
+        entries.push_back({key, &it->second});
+    }
+    // As ORDER BY sorts them: blanks first, dates by date (their stored texts sort alike), texts
+    // of plain ASCII by their bytes with the letters in lower case, then by key.
+    const auto compare = [](const QVariant& a, const QVariant& b, bool text) {
+        if (!a.isValid() || !b.isValid())
+            return int(a.isValid()) - int(b.isValid());
+        if (!text) {
+            const qint64 x = a.toDate().toJulianDay();
+            const qint64 y = b.toDate().toJulianDay();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        const QString& s = *static_cast<const QString*>(a.constData());
+        const QString& t = *static_cast<const QString*>(b.constData());
+        const qsizetype n = std::min(s.size(), t.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            char16_t x = s[i].unicode();
+            char16_t y = t[i].unicode();
+            if (x >= u'A' && x <= u'Z')
+                x += u'a' - u'A';
+            if (y >= u'A' && y <= u'Z')
+                y += u'a' - u'A';
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return s.size() < t.size() ? -1 : s.size() > t.size() ? 1 : 0;
+    };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        for (const auto& [c, text] : order)
+            if (const int r = compare((*a.values)[c], (*b.values)[c], text); r != 0)
+                return r < 0;
+        return a.key < b.key;
+    });
+    keys_.clear();
+    keys_.reserve(entries.size());
+    for (const Entry& e : entries)
+        keys_.push_back(e.key);
+    return true;
 }
 
 void Dataset::ensureKeys(int upTo) const
@@ -577,19 +695,25 @@ void Dataset::loadBlock(int row) const
         return;
     // Make room first, so no row of this block is dropped while it is read.
     if (cache_->rows.size() + wanted.size() > CacheLimit)
-        cache_->rows.clear();
+        cache_->clear();
 
     const auto& cols = file_->columns();
     if (cache_->recent.size() != cols.size())
         cache_->recent.assign(cols.size(), RecentTexts());
     const QString table = quoteIdentifier(file_->tableName());
     const auto read = [&](Statement& st) {
+        quint64 unordered = 0;
         while (st.step()) {
             std::vector<QVariant> values(cols.size());
-            for (size_t c = 0; c < cols.size(); ++c)
-                values[c] = readStored(st, int(c) + 1, cols[c].type, cache_->recent[c]);
+            for (size_t c = 0; c < cols.size(); ++c) {
+                bool inOrder = false;
+                values[c] = readStored(st, int(c) + 1, cols[c].type, cache_->recent[c], inOrder);
+                if (!inOrder && c < 64)
+                    unordered |= quint64(1) << c;
+            }
             cache_->rows[st.int64(0)] = std::move(values);
         }
+        cache_->unordered |= unordered;
     };
     if (query_.orderBy.isEmpty()) {
         // Unsorted results are in key order: one range scan reads the block.
@@ -617,8 +741,10 @@ void Dataset::loadBlock(int row) const
     }
     // A key whose row vanished (deleted by another program) reads as a blank row.
     for (qint64 key : wanted)
-        if (!cache_->rows.count(key))
+        if (!cache_->rows.count(key)) {
             cache_->rows[key] = std::vector<QVariant>(cols.size());
+            cache_->unordered = ~quint64(0);
+        }
 }
 
 const std::vector<QVariant>& Dataset::rowValues(int row) const
@@ -922,8 +1048,9 @@ void Dataset::post()
         // The cached row takes the posted values; the buffer keeps the old vector to reuse.
         auto& cached = cache_->rows[key];
         cached.swap(buffer_);
+        cache_->unordered |= mask;
         if (cache_->rows.size() > CacheLimit)
-            cache_->rows.clear();
+            cache_->clear();
     }
     buffer_.clear();
     modified_ = false;
@@ -1110,6 +1237,8 @@ void Dataset::takeRowsOf(Dataset& other)
     // The cache holds rows as stored: an edit under way is in the edit buffer, not in it.
     auto& mine = cache_->rows;
     auto& theirs = other.cache_->rows;
+    cache_->unordered = (mine.empty() ? 0 : cache_->unordered) | other.cache_->unordered;
+    other.cache_->unordered = 0;
     if (mine.empty()) {
         mine.swap(theirs);
     } else {

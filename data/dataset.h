@@ -111,6 +111,11 @@ public:
     // that a second view of them (another order, say) finds them without reading them again.
     // The other dataset keeps its position and reads its rows again when it needs them.
     void takeRowsOf(Dataset& other);
+    // Opens and takes over the rows of `other` as takeRowsOf does. When this result is ordered
+    // and `other` is the unsorted result of the same conditions with every row read, the rows
+    // are sorted here instead of by a query, as long as their stored values of the order
+    // columns sort alike in memory; otherwise the query orders them.
+    void openWithRowsOf(Dataset& other);
 
     // Rows.
     int rowCount() const;
@@ -174,7 +179,11 @@ private:
 
     void requireActive(const char* operation) const;
     void requireLive() const;
-    void run();                                   // runs the query, positions on the first row
+    void openWith(Dataset* rowsOf);
+    // Runs the query, positions on the first row; an ordered result may sort the rows of
+    // `rowsOf` instead (see openWithRowsOf).
+    void run(const Dataset* rowsOf = nullptr);
+    bool sortKeysOf(const Dataset& other);
     void ensureKeys(int upTo) const;              // lazy key paging of unsorted results
     void countRows() const;
     const std::vector<QVariant>& rowValues(int row) const;

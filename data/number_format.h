@@ -22,6 +22,9 @@ QString formatGeneral(double value, int precision = 15);
 // `precision` digits before the point comes out in exponent form instead, with its sign
 // always written: 12345.5 -> "1.235E+4" with precision 4.
 QString formatFixed(double value, int precision, int decimals);
+// The same through the value's 15 digits in every case: formatFixed takes a shorter way when
+// the result cannot differ from this one.
+QString formatFixedByDigits(double value, int precision, int decimals);
 
 // Display patterns such as "0.00", "0.0" and "0000.00": exactly `decimals` decimals and at
 // least `minIntegerDigits` digits before the point, padded with zeros (1.5 -> "0001.50" with

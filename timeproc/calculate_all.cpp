@@ -58,10 +58,10 @@ RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Intera
         all.open();
         evaluatePunchRows(all, schedule, ui);
 
-        // The range in date order: the rows just read and posted need not be read again.
+        // The range in date order: the rows just read and posted need not be read again, nor
+        // ordered by another query.
         Dataset punches;
-        openPunchSelection(punches, db, badge, range, dates);
-        punches.takeRowsOf(all);
+        openPunchSelection(punches, db, badge, range, dates, &all);
         all.close();
         result.skipped += calculateRows(punches, schedule, calc, range, result.grid, dates).skipped;
     });

@@ -266,22 +266,41 @@ void CalcGrid::setText(int r, int c, const QString& text)
     cell.value = ok ? std::optional<double>(v) : std::nullopt;
 }
 
+namespace {
+
+// The columns of a punch row, found once for a walk: a field reads the current row.
+struct PunchFields {
+    explicit PunchFields(Dataset& punches)
+        : badge(punches.field("Badge/ID#")), date(punches.field("Date")), occurrence(punches.field("Occurrence")),
+          amount(punches.field("Amount")), category(punches.field("Category")), time(punches.field("Time"))
+    {
+    }
+
+    PunchRecord record() const
+    {
+        PunchRecord p;
+        p.badge = badge.asString();
+        p.date = date.asDate();
+        p.occurrence = occurrence.asString();
+        p.amount = amount.asFloat();
+        p.category = category.asString();
+        if (!time.isNull())
+            p.time = time.asTime();
+        return p;
+    }
+
+    Field badge, date, occurrence, amount, category, time;
+};
+
+}  // namespace
+
 PunchRecord punchRecordAt(Dataset& punches)
 {
-    PunchRecord p;
-    p.badge = punches.field("Badge/ID#").asString();
-    p.date = punches.field("Date").asDate();
-    p.occurrence = punches.field("Occurrence").asString();
-    p.amount = punches.field("Amount").asFloat();
-    p.category = punches.field("Category").asString();
-    Field time = punches.field("Time");
-    if (!time.isNull())
-        p.time = time.asTime();
-    return p;
+    return PunchFields(punches).record();
 }
 
 void openPunchSelection(Dataset& punches, const Database& db, const QString& badge, const PunchSelection& selection,
-                        const DateFormat& dates)
+                        const DateFormat& dates, Dataset* rowsOf)
 {
     QueryDef query{tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true};
     if (selection.isRange()) {
@@ -292,7 +311,10 @@ void openPunchSelection(Dataset& punches, const Database& db, const QString& bad
     punches.setDatabase(db);
     punches.setDateFormat(dates);
     punches.setQuery(query);
-    punches.open();
+    if (rowsOf)
+        punches.openWithRowsOf(*rowsOf);
+    else
+        punches.open();
 }
 
 CalcRunCounts calculateRows(Dataset& punches, const WorkSchedule& schedule, CalcOptions options,
@@ -305,24 +327,25 @@ CalcRunCounts calculateRows(Dataset& punches, const WorkSchedule& schedule, Calc
     });
     if (punches.eof())
         return counts;
-    const QString badge = punches.field("Badge/ID#").asString().toUpper();
+    const PunchFields fields(punches);
+    const QString badge = fields.badge.asString().toUpper();
     for (; !punches.eof(); punches.next()) {
-        if (punches.field("Badge/ID#").asString().toUpper() != badge)
+        if (fields.badge.asString().toUpper() != badge)
             break;
         if (selection.isRange()) {
             // The range is read ordered by date, blank dates first.
-            const QDate date = punches.field("Date").asDate();
+            const QDate date = fields.date.asDate();
             if (date.isValid() && date > *selection.to)
                 break;
             if (!date.isValid() || date < *selection.from)
                 continue;
         }
         // A row of no punch code is passed over before its other columns are read.
-        if (punch::punchCodeIndex(punches.field("Occurrence").asString()) == 0) {
+        if (punch::punchCodeIndex(fields.occurrence.asString()) == 0) {
             ++counts.skipped;
             continue;
         }
-        calculator.add(punchRecordAt(punches));
+        calculator.add(fields.record());
     }
     calculator.finish();
     return counts;

@@ -155,8 +155,10 @@ PunchRecord punchRecordAt(Dataset& punches);
 
 // Opens the punch rows of one employee for a selection: unsorted and live for all records,
 // ordered by date and code for a range (rows outside the range are left to the walk).
+// `rowsOf`, when given, is an open unsorted dataset of all the employee's punches whose rows
+// are taken over (Dataset::openWithRowsOf).
 void openPunchSelection(Dataset& punches, const Database& db, const QString& badge, const PunchSelection& selection,
-                        const DateFormat& dates);
+                        const DateFormat& dates, Dataset* rowsOf = nullptr);
 
 struct CalcRunCounts {
     int rows = 0;         // result rows written

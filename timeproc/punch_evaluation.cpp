@@ -107,11 +107,15 @@ EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedul
     EvaluationCounts counts;
     ControlsSuspended quiet(punches);
     WalkTransaction transaction(punches.tableFile());
+    // The columns are found at the first row; a field reads whichever row is current.
+    std::optional<Field> time, occurrence, amount, category;
     for (punches.first(); !punches.eof(); punches.next()) {
-        Field time = punches.field("Time");
-        const std::optional<QTime> punchTime = time.isNull() ? std::nullopt : std::optional<QTime>(time.asTime());
-        const PunchEvaluation e =
-            evaluatePunch(punches.field("Occurrence").asString(), punchTime, schedule);
+        if (!time) {
+            time = punches.field("Time");
+            occurrence = punches.field("Occurrence");
+        }
+        const std::optional<QTime> punchTime = time->isNull() ? std::nullopt : std::optional<QTime>(time->asTime());
+        const PunchEvaluation e = evaluatePunch(occurrence->asString(), punchTime, schedule);
         switch (e.outcome) {
         case PunchEvaluation::Outcome::UnknownCode:
             ++counts.unknown;
@@ -122,9 +126,14 @@ EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedul
             break;
         case PunchEvaluation::Outcome::Evaluated:
             punches.edit();
-            punches.field("Amount").setFloat(e.amount);
-            if (e.category)
-                punches.field("Category").setString(*e.category);
+            if (!amount)
+                amount = punches.field("Amount");
+            amount->setFloat(e.amount);
+            if (e.category) {
+                if (!category)
+                    category = punches.field("Category");
+                category->setString(*e.category);
+            }
             punches.post();
             ++counts.evaluated;
             break;

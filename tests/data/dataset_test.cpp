@@ -517,3 +517,61 @@ TEST_F(DatasetTest, ASecondViewTakesTheRowsAsPostedNotAsBeingEdited)
     punches->post();
     EXPECT_EQ(column(*punches, "Amount"), QStringList({"99", "2", "3"}));
 }
+
+// A date-ordered view opened with the rows of the unsorted view must list them as the query
+// orders them stored: blanks first, codes without letter case, equal values by key, and odd
+// stored forms or changed order columns as SQLite sorts them.
+TEST_F(DatasetTest, AnOrderedViewOfReadRowsListsThemInTheOrderOfTheQuery)
+{
+    const char* const canonical = R"(INSERT INTO "quorva7" ("Badge/ID#", "Date", "Occurrence") VALUES
+        ('B1', '2026-03-02', '2'), ('B1', '2026-03-01', '9b'), ('B2', '2026-01-01', '1'),
+        ('B1', NULL, '1'), ('B1', '2026-03-01', '9A'), ('B1', '2026-03-01', NULL), ('B1', '2026-03-01', '1'),
+        ('B1', '2025-12-31', '2'), ('B1', '2026-03-01', '9B'), ('B1', '2026-03-01', ''), ('B1', '2026-03-01', '1 '))";
+    struct Case {
+        const char* name;
+        const char* change;        // SQL run on the stored rows before the views open
+        bool editDate = false;     // the unsorted view changes a date before the ordered one opens
+    };
+    const Case cases[] = {
+        {"stored forms", ""},
+        {"date with a time", R"(UPDATE "quorva7" SET "Date" = '2026-03-01T00:00' WHERE "Occurrence" = '2')"},
+        {"codes beyond ASCII", R"(UPDATE "quorva7" SET "Occurrence" = 'É' WHERE "Occurrence" = '9A')"},
+        {"blob code", R"(UPDATE "quorva7" SET "Occurrence" = x'39' WHERE "Occurrence" = '')"},
+        {"date edited", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto punches = openTable(tables::ClockPunches);
+        punches->tableFile()->exec("DELETE FROM \"quorva7\"");
+        punches->tableFile()->exec(canonical);
+        if (*c.change)
+            punches->tableFile()->exec(c.change);
+        const QueryDef byBadge{tables::ClockPunches, {Condition::equals("Badge/ID#", "B1")}, {}, true};
+        const QueryDef ordered{tables::ClockPunches, {Condition::equals("Badge/ID#", "B1")}, {"Date", "Occurrence"}, false};
+
+        Dataset all;
+        all.setDatabase(db);
+        all.setQuery(byBadge);
+        all.open();
+        for (all.first(); !all.eof(); all.next()) {
+            all.edit();
+            if (c.editDate && all.field("Occurrence").asString() == "2")
+                all.field("Date").setDate(QDate(2026, 3, 1));
+            all.field("Amount").setFloat(all.currentRow());
+            all.post();
+        }
+        Dataset sorted;
+        sorted.setDatabase(db);
+        sorted.setQuery(ordered);
+        sorted.openWithRowsOf(all);
+        const auto queried = openTable(tables::ClockPunches, ordered);
+
+        std::vector<qint64> expected, got;
+        for (int r = 0; r < queried->rowCount(); ++r)
+            expected.push_back(queried->rowidAt(r));
+        for (int r = 0; r < sorted.rowCount(); ++r)
+            got.push_back(sorted.rowidAt(r));
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(column(sorted, "Amount"), column(*queried, "Amount"));
+    }
+}

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <random>
+#include <vector>
+
 using namespace quorva;
 
 TEST(NumberFormat, GeneralForm)
@@ -49,6 +54,53 @@ TEST(NumberFormat, FixedForm)
     for (const Case& c : cases)
         EXPECT_EQ(formatFixed(c.value, c.precision, c.decimals), QString::fromLatin1(c.text))
             << c.value << " precision " << c.precision << " decimals " << c.decimals;
+}
+
+// formatFixed takes a shorter way for most values: it must give the text of the way through
+// the 15 digits for every value, above all next to halves and powers of ten.
+TEST(NumberFormat, FixedFormAgreesWithTheDigitsForEveryValue)
+{
+    std::vector<double> values = {0.0, -0.0, 1e-300, 5e-13, 1e-12, 1e-9, 123456789.0, 1e15, 1e20, 0.1 + 0.2};
+    const auto both = [&values](double v) {
+        values.push_back(v);
+        values.push_back(-v);
+        values.push_back(std::nextafter(v, 0.0));
+        values.push_back(std::nextafter(v, 1e300));
+    };
+    // Seconds and minutes as hours, and pay from a rate and those hours.
+    for (int s = 0; s <= 200000; s += 7) {
+        both(s / 3600.0);
+        both(s / 3600.0 * 17.35);
+    }
+    for (int m = 0; m <= 3000; ++m)
+        both(m / 60.0);
+    // Halves at every number of decimals, powers of ten and the values just below them.
+    for (double step : {0.5, 0.05, 0.005, 0.0005, 0.00005, 0.000005, 5e-10}) {
+        for (int i = 0; i <= 2000; ++i)
+            both(i * step);
+    }
+    for (int e = -14; e <= 10; ++e) {
+        const double p = std::pow(10.0, e);
+        for (double f : {1.0, 0.99999999999999, 0.999999999999999, 0.9999995, 0.99995, 0.9995, 0.995, 0.95, 0.5})
+            both(p * f);
+    }
+    std::mt19937_64 random(20260101);
+    std::uniform_real_distribution<double> exponent(-15, 10);
+    for (int i = 0; i < 20000; ++i)
+        both(std::pow(10.0, exponent(random)));
+
+    const std::pair<int, int> forms[] = {{3, 3}, {5, 3}, {4, 2}, {5, 2}, {4, 1}, {4, 0}, {1, 0}, {2, 5},
+                                         {6, 9}, {6, 4}, {7, 3}, {15, 2}, {0, 3}, {3, -1}};
+    int differing = 0;
+    for (const auto& [precision, decimals] : forms)
+        for (double v : values) {
+            const QString expected = formatFixedByDigits(v, precision, decimals);
+            const QString text = formatFixed(v, precision, decimals);
+            if (text != expected && ++differing <= 20)
+                ADD_FAILURE() << std::setprecision(17) << v << " precision " << precision << " decimals " << decimals
+                              << ": " << text.toStdString() << " instead of " << expected.toStdString();
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(NumberFormat, DisplayPatterns)
