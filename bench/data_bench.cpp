@@ -155,6 +155,7 @@ Register grid("grid", "opening a grid on a table of 1,000,000 rows", [] {
         view.grab();  // the first screen, painted
     });
     reportValue(QStringLiteral("time to first screen (%1 rows)").arg(rows), seconds, QStringLiteral("s"), 0.2);
+    reportValue(QStringLiteral("peak memory of the process at the first screen"), peakMemoryMb(), QStringLiteral("MB"), 100);
     const double scroll = timed([&] {
         for (int i = 0; i < 20; ++i) {
             view.scrollTo(view.model()->index(rows / 20 * i, 0));
@@ -164,7 +165,7 @@ Register grid("grid", "opening a grid on a table of 1,000,000 rows", [] {
         view.grab();
     });
     reportValue(QStringLiteral("21 screens across the table"), scroll, QStringLiteral("s"), 1.0);
-    reportValue(QStringLiteral("peak memory of the process"), peakMemoryMb(), QStringLiteral("MB"), 100);
+    reportValue(QStringLiteral("peak memory of the process after scrolling"), peakMemoryMb(), QStringLiteral("MB"), 100);
     reportValue(QStringLiteral("memory added by the open grid"), peakMemoryMb() - before, QStringLiteral("MB"), 100);
 });
 

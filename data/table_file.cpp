@@ -110,11 +110,11 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path)
         // the external timeclock read while we write.
         file->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         file->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        // Room for up to 64 MB of pages (taken only as a table's pages are read): a walk over
+        // Room for up to 16 MB of pages (taken only as a table's pages are read): a walk over
         // one employee after another reaches the pages of a large punch table again and again,
         // and pages that stay here are neither read again nor written more than once per
         // transaction.
-        file->exec(QStringLiteral("PRAGMA cache_size=-65536"));
+        file->exec(QStringLiteral("PRAGMA cache_size=-16384"));
         file->reloadColumns();
         file->ensureEmployeeIndex();
     } catch (const EngineError& e) {
