@@ -29,6 +29,9 @@ void reportValue(const QString& what, double value, const QString& unit, double 
 
 // Seconds taken by fn.
 double timed(const std::function<void()>& fn);
+// The fastest of n runs of fn: short runs on a busy machine swing widely, the best of a few
+// is the steadier figure.
+double bestOf(int n, const std::function<void()>& fn);
 // The process's peak resident memory so far, in megabytes.
 double peakMemoryMb();
 // A fresh scratch directory for a section, removed at exit.

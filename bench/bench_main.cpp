@@ -61,6 +61,14 @@ double peakMemoryMb()
     return 0;
 }
 
+double bestOf(int n, const std::function<void()>& fn)
+{
+    double best = timed(fn);
+    for (int i = 1; i < n; ++i)
+        best = std::min(best, timed(fn));
+    return best;
+}
+
 QString scratchDir(const QString& name)
 {
     if (!scratchRoot)

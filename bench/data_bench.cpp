@@ -184,9 +184,10 @@ Register walk("walk", "walking 100,000 rows and posting an edit to each", [] {
     const Database raw = makeDataset(QStringLiteral("walk-raw"));
     rawAppend(ours.tableFilePath(tables::ClockPunches), rows);
     rawAppend(raw.tableFilePath(tables::ClockPunches), rows);
-    const double baseline = timed([&] { rawWalkEdit(raw.tableFilePath(tables::ClockPunches)); });
-    const double seconds = timed([&] { datasetWalkEdit(ours); });
-    reportRatio(QStringLiteral("walk and edit %1 rows").arg(rows), seconds, baseline, 1.5);
+    // Each run adds to every Amount, so every run writes every row.
+    const double baseline = bestOf(3, [&] { rawWalkEdit(raw.tableFilePath(tables::ClockPunches)); });
+    const double seconds = bestOf(3, [&] { datasetWalkEdit(ours); });
+    reportRatio(QStringLiteral("walk and edit %1 rows (best of 3)").arg(rows), seconds, baseline, 1.5);
 });
 
 }  // namespace

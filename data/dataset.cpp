@@ -10,7 +10,7 @@ namespace {
 
 constexpr int KeyPage = 4096;   // keys read per step of a lazy unsorted result
 constexpr int Block = 64;       // rows read per statement
-constexpr size_t CacheLimit = 8192;
+constexpr size_t CacheLimit = 32768;  // rows; a ledger of 20,000 rows stays whole
 
 const QString ReadOnlyMessage = QStringLiteral("Cannot modify a read-only dataset.");
 const QString NotEditingMessage = QStringLiteral("Dataset not in edit or insert mode.");
