@@ -10,6 +10,7 @@
 #include "tests/support/scripted_interaction.h"
 
 #include <QFile>
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace quorva::bench {
@@ -39,8 +40,9 @@ void fillLedger(const QString& path, int rows)
     sqlite3_close(db);
 }
 
-// The same rebuild written against the C API: read the employee's rows in order, derive each
-// from the one before by the same rule, update the five balances.
+// The same rebuild written against the C API: read the employee's rows in order (whole rows,
+// as the ledger view reads them), derive each from the one before by the same rule, update
+// the five balances.
 void rawRecalculate(const QString& path)
 {
     sqlite3* db = nullptr;
@@ -50,8 +52,7 @@ void rawRecalculate(const QString& path)
     sqlite3_stmt* sel = nullptr;
     sqlite3_stmt* upd = nullptr;
     sqlite3_prepare_v2(db,
-                       R"(SELECT rowid, "Leave Hours", "Leave Cat", "Vac Taken", "Vac Avail", "Sick Taken", "Sick Avail", )"
-                       R"("Leave Total" FROM "quorva4" WHERE "Badge/ID#" = '1001' ORDER BY rowid)",
+                       R"(SELECT rowid, * FROM "quorva4" WHERE "Badge/ID#" = '1001' ORDER BY rowid)",
                        -1, &sel, nullptr);
     sqlite3_prepare_v2(db,
                        R"(UPDATE "quorva4" SET "Vac Taken" = ?, "Vac Avail" = ?, "Sick Taken" = ?, "Sick Avail" = ?, )"
@@ -62,13 +63,14 @@ void rawRecalculate(const QString& path)
     bool first = true;
     while (sqlite3_step(sel) == SQLITE_ROW) {
         if (first) {
-            previous = {sqlite3_column_double(sel, 3), sqlite3_column_double(sel, 4), sqlite3_column_double(sel, 5),
-                        sqlite3_column_double(sel, 6), sqlite3_column_double(sel, 7)};
+            // Columns after rowid: 8 Vac Taken, 7 Vac Avail, 13 Sick Taken, 12 Sick Avail, 11 Leave Total.
+            previous = {sqlite3_column_double(sel, 8), sqlite3_column_double(sel, 7), sqlite3_column_double(sel, 13),
+                        sqlite3_column_double(sel, 12), sqlite3_column_double(sel, 11)};
             first = false;
             continue;
         }
-        rows.emplace_back(sqlite3_column_int64(sel, 0), sqlite3_column_double(sel, 1),
-                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sel, 2))));
+        rows.emplace_back(sqlite3_column_int64(sel, 0), sqlite3_column_double(sel, 9),
+                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sel, 10))));
     }
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (const auto& [rowid, hours, code] : rows) {
@@ -85,6 +87,24 @@ void rawRecalculate(const QString& path)
     sqlite3_finalize(sel);
     sqlite3_finalize(upd);
     sqlite3_close(db);
+}
+
+QString lastBalances(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       R"(SELECT "Vac Taken", "Vac Avail", "Sick Taken", "Sick Avail", "Leave Total" FROM "quorva4" )"
+                       R"(ORDER BY rowid DESC LIMIT 1)",
+                       -1, &st, nullptr);
+    QString text;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        for (int i = 0; i < 5; ++i)
+            text += QString::number(sqlite3_column_double(st, i), 'g', 17) + QLatin1Char(' ');
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return text;
 }
 
 Register recalc("recalc", "recalculating a ledger of 20,000 rows", [] {
@@ -107,6 +127,8 @@ Register recalc("recalc", "recalculating a ledger of 20,000 rows", [] {
         recalculateLedger(incidents, QStringLiteral("1001"), ui);
     });
     reportRatio(QStringLiteral("recalculate %1 ledger rows").arg(rows), seconds, baseline, 2.0);
+    if (lastBalances(ours + QStringLiteral("/QUORVA4.DB")) != lastBalances(raw + QStringLiteral("/QUORVA4.DB")))
+        std::printf("  the two rebuilds DISAGREE on the last row's balances\n");
 });
 
 Register anniversary("anniversary", "anniversary perform --all over 2,000 employees", [] {

@@ -1,5 +1,7 @@
 #include "data/dataset.h"
 
+#include <sqlite3.h>
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <unordered_map>
@@ -157,8 +159,16 @@ private:
 // case as NOCASE does).
 QVariant readStored(const Statement& st, int column, ColumnType type, RecentTexts& recent, bool& inOrder)
 {
+    // Blanks and stored numbers, most of the cells of a ledger row, need no conversion.
+    const int storage = st.storageClass(column);
+    if (storage == SQLITE_NULL) {
+        inOrder = true;
+        return QVariant();
+    }
     inOrder = false;
-    if (st.isText(column)) {
+    if (storage == SQLITE_FLOAT && type == ColumnType::Float)
+        return QVariant(st.real(column));
+    if (storage == SQLITE_TEXT) {
         const QByteArrayView b = st.textBytes(column);
         if (type == ColumnType::String || type == ColumnType::Memo)
             inOrder = std::all_of(b.begin(), b.end(), [](char c) { return c > 0; });
@@ -362,7 +372,17 @@ const std::vector<ColumnDef>& Dataset::columns() const
 
 int Dataset::fieldIndex(const QString& name) const
 {
-    return file_ ? file_->columnIndex(name) : -1;
+    if (!file_)
+        return -1;
+    // Column names held in constants of the code come back with the same text data every
+    // time: remember them by that address, checking the name on every use.
+    const auto it = namedFields_.constFind(name.constData());
+    if (it != namedFields_.constEnd() && file_->columns()[size_t(*it)].name == name)
+        return *it;
+    const int index = file_->columnIndex(name);
+    if (index >= 0 && file_->columns()[size_t(index)].name == name && namedFields_.size() < 256)
+        namedFields_.insert(name.constData(), index);
+    return index;
 }
 
 Field Dataset::field(const QString& name)

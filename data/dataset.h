@@ -238,6 +238,7 @@ private:
 
     QHash<quint64, QString> insertSql_, updateSql_, guardedSql_;  // by the set of columns written
     QHash<const void*, int> literalFields_;          // field indexes by the address of a name in the code
+    mutable QHash<const void*, int> namedFields_;    // the same for names held as QString constants
 
     int listeners_ = 0;  // connections to our signals (an upper bound: some vanish unannounced)
     int disabled_ = 0;

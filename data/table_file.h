@@ -98,6 +98,10 @@ public:
     int columnCount() const;
     qint64 int64(int column) const;
     bool isNull(int column) const;
+    // SQLite's storage class of a value: SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT
+    // or SQLITE_BLOB.
+    int storageClass(int column) const;
+    double real(int column) const;
     // The raw stored value: null, qint64, double or QString.
     QVariant raw(int column) const;
     // The UTF-8 bytes of a stored text, valid until the next step. Only for a value stored as

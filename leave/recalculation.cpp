@@ -2,6 +2,7 @@
 
 #include "leave/ledger.h"
 #include "leave/ledger_rules.h"
+#include "leave/leave_text.h"
 
 #include <vector>
 
@@ -40,14 +41,23 @@ RecalcOutcome recalculateLedger(Dataset& incidents, const QString& badge, Intera
         std::vector<Step> steps;
         const int badgeColumn = incidents.fieldIndex(ledgercol::Badge);
         const int catColumn = incidents.fieldIndex(ledgercol::LeaveCat);
+        const int hoursColumn = incidents.fieldIndex(ledgercol::LeaveHours);
+        if (hoursColumn < 0)
+            throw EngineError(QStringLiteral("Column \"%1\" not found in table %2.")
+                                  .arg(ledgercol::LeaveHours, incidents.tableName()));
         try {
             previous = balancesAt(incidents, 0, recordName(0, badge));
             steps.reserve(size_t(incidents.rowCount()));
             for (int row = 1; row < incidents.rowCount(); ++row) {
                 if (incidents.valueAt(row, badgeColumn).toString() != badge)
                     continue;  // a row of another employee keeps its values
-                steps.push_back({row, storedNumberAt(incidents, row, ledgercol::LeaveHours, recordName(row, badge)),
-                                 comparableCode(incidents.valueAt(row, catColumn).toString())});
+                // The row's name is only spelled out for a message.
+                const QVariant hours = incidents.valueAt(row, hoursColumn);
+                const std::optional<double> number = leavetext::storedNumber(hours);
+                if (!number)
+                    throw BadInput(leavetext::notANumberMessage(recordName(row, badge), ledgercol::LeaveHours,
+                                                                hours.toString()));
+                steps.push_back({row, *number, comparableCode(incidents.valueAt(row, catColumn).toString())});
             }
         } catch (const BadInput& bad) {
             ui.error(bad.message());
