@@ -724,14 +724,15 @@ void Dataset::loadBlock(int row) const
     const auto read = [&](Statement& st) {
         quint64 unordered = 0;
         while (st.step()) {
-            std::vector<QVariant> values(cols.size());
+            std::vector<QVariant> values;
+            values.reserve(cols.size());
             for (size_t c = 0; c < cols.size(); ++c) {
                 bool inOrder = false;
-                values[c] = readStored(st, int(c) + 1, cols[c].type, cache_->recent[c], inOrder);
+                values.push_back(readStored(st, int(c) + 1, cols[c].type, cache_->recent[c], inOrder));
                 if (!inOrder && c < 64)
                     unordered |= quint64(1) << c;
             }
-            cache_->rows[st.int64(0)] = std::move(values);
+            cache_->rows.insert_or_assign(st.int64(0), std::move(values));
         }
         cache_->unordered |= unordered;
     };
