@@ -3,6 +3,8 @@
 // doing the same work another way in the same run, and prints the ratio beside its goal.
 
 #include <QElapsedTimer>
+
+struct sqlite3;
 #include <QString>
 #include <functional>
 #include <vector>
@@ -26,6 +28,10 @@ struct Register {
 void reportRatio(const QString& what, double oursSeconds, double baselineSeconds, double goalRatio);
 // Prints one absolute figure against its goal ("first screen 0.05 s (goal < 0.2 s)").
 void reportValue(const QString& what, double value, const QString& unit, double goal);
+
+// A table file opened straight through the SQLite C API, with the journal and durability
+// settings the program's own connections use: the baselines' side of a comparison.
+sqlite3* rawOpen(const QString& path);
 
 // Seconds taken by fn.
 double timed(const std::function<void()>& fn);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sqlite3.h>
 #include <memory>
 
 namespace quorva::bench {
@@ -40,6 +41,15 @@ void reportValue(const QString& what, double value, const QString& unit, double 
     std::printf("  %-58s %9.3f %-4s (goal < %g %s) %s\n", qPrintable(what), value, qPrintable(unit), goal,
                 qPrintable(unit), value < goal ? "ok" : "OVER");
     std::fflush(stdout);
+}
+
+sqlite3* rawOpen(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    return db;
 }
 
 double timed(const std::function<void()>& fn)

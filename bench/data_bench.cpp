@@ -16,16 +16,6 @@ namespace {
 
 constexpr int Batch = 10000;  // rows per transaction, both ways
 
-// A raw connection with the durability settings every table file gets.
-sqlite3* rawOpen(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    return db;
-}
-
 Database makeDataset(const QString& name)
 {
     const QString dir = scratchDir(name);

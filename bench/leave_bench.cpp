@@ -45,10 +45,7 @@ void fillLedger(const QString& path, int rows)
 // the five balances.
 void rawRecalculate(const QString& path)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3* db = rawOpen(path);
     sqlite3_stmt* sel = nullptr;
     sqlite3_stmt* upd = nullptr;
     sqlite3_prepare_v2(db,

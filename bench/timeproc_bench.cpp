@@ -16,10 +16,7 @@ namespace {
 
 void floorOfCalculateAll(const QString& punchFile)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(punchFile).constData(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3* db = rawOpen(punchFile);
     sqlite3_stmt* sel = nullptr;
     sqlite3_stmt* upd = nullptr;
     sqlite3_prepare_v2(db, R"(SELECT rowid, "Badge/ID#", "Date", "Occurrence", "Time" FROM "quorva7" ORDER BY rowid)", -1,

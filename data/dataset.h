@@ -247,4 +247,17 @@ private:
     std::vector<std::function<void(Dataset&)>> beforePost_, beforeDelete_, newRecord_, afterPost_;
 };
 
+// Keeps the views attached to a dataset from updating for the life of the object; they catch
+// up once at its end.
+class ControlsSuspended {
+public:
+    explicit ControlsSuspended(Dataset& ds) : ds_(ds) { ds_.disableControls(); }
+    ~ControlsSuspended() { ds_.enableControls(); }
+    ControlsSuspended(const ControlsSuspended&) = delete;
+    ControlsSuspended& operator=(const ControlsSuspended&) = delete;
+
+private:
+    Dataset& ds_;
+};
+
 }  // namespace quorva

@@ -65,19 +65,6 @@ struct LedgerEntry {
 // are left empty. When the post fails the new row is dropped and the engine error raised.
 void appendLedgerRow(Dataset& ledger, const LedgerEntry& entry);
 
-// Keeps the views attached to a dataset from updating for the life of the object; they catch
-// up once at its end.
-class ControlsSuspended {
-public:
-    explicit ControlsSuspended(Dataset& ds) : ds_(ds) { ds_.disableControls(); }
-    ~ControlsSuspended() { ds_.enableControls(); }
-    ControlsSuspended(const ControlsSuspended&) = delete;
-    ControlsSuspended& operator=(const ControlsSuspended&) = delete;
-
-private:
-    Dataset& ds_;
-};
-
 // Drops an edit or a new row that a failed post left behind, so that no later move posts it.
 void dropPendingChange(Dataset& ds);
 

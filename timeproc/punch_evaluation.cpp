@@ -51,18 +51,6 @@ std::optional<QString> categoryFor(int index, double a)
     return cat::Excused;  // 9A, 9C, 9D, 9I, 9J, 9K, 9L: excused whatever the sign
 }
 
-// Keeps the attached views of a dataset quiet for the length of a walk.
-class ControlsSuspended {
-public:
-    explicit ControlsSuspended(Dataset& ds) : ds_(ds) { ds_.disableControls(); }
-    ~ControlsSuspended() { ds_.enableControls(); }
-    ControlsSuspended(const ControlsSuspended&) = delete;
-    ControlsSuspended& operator=(const ControlsSuspended&) = delete;
-
-private:
-    Dataset& ds_;
-};
-
 }  // namespace
 
 QString notConfiguredMessage(const punch::PunchCode& code, const QString& badge)
