@@ -74,6 +74,11 @@ sqlite3* openConnection(const QString& path, int flags)
 void TableFile::setBusyTimeout(int milliseconds)
 {
     busyTimeoutMs = std::max(0, milliseconds);
+    Registry& reg = registry();
+    QMutexLocker lock(&reg.mutex);
+    for (const auto& [path, weak] : reg.files)
+        if (const auto file = weak.lock())
+            sqlite3_busy_timeout(file->db_, busyTimeoutMs);
 }
 
 TableFile::TableFile(QString path, sqlite3* db) : path_(std::move(path)), db_(db)

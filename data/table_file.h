@@ -29,7 +29,7 @@ public:
     static void create(const QString& path, const TableDef& def);
 
     // How long a statement waits for a table that another program has locked before it
-    // gives up with a "locked" error. Applies to files opened afterwards.
+    // gives up with a "locked" error. Applies to every table file of the process.
     static void setBusyTimeout(int milliseconds);
 
     ~TableFile();

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <sqlite3.h>
 
 using namespace quorva;
 using namespace quorva::test;
@@ -80,6 +81,35 @@ TEST_F(MainWindowTest, ATableThatCannotBeOpenedIsNamedAndTheRestStillOpens)
     EXPECT_TRUE(errors[1].contains("QUORVA4", Qt::CaseInsensitive) || errors[1].contains("quorva4"));
     EXPECT_TRUE(w->views().index().isActive());
     EXPECT_TRUE(w->views().personal().isActive());
+}
+
+TEST_F(MainWindowTest, ATableLockedByAnotherProgramIsNamedAndNothingTypedIsLost)
+{
+    addEmployee("1", "One");
+    setSetting(Key::EmpIndex, "manual");
+    auto w = openWindow();
+    TableFile::setBusyTimeout(50);
+    sqlite3* other = nullptr;
+    sqlite3_open(QFile::encodeName(home.file("QUORVA1.DB")).constData(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+
+    Dataset& index = w->views().index();
+    index.last();
+    index.edit();
+    index.field("Last Name").setString("Changed");
+    w->indexNavigator()->click(NavButton::Post);
+    EXPECT_EQ(ui.messages("error"),
+              QStringList{"Table QUORVA1.DB is locked by another program. Try again when it is free."});
+    EXPECT_EQ(index.state(), DatasetState::Edit);  // the typing waits for another try
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    TableFile::setBusyTimeout(5000);
+    w->indexNavigator()->click(NavButton::Post);
+    EXPECT_EQ(index.state(), DatasetState::Browse);
+    index.refresh();
+    index.last();
+    EXPECT_EQ(index.field("Last Name").asString(), "Changed");
 }
 
 TEST_F(MainWindowTest, ASettingsToggleIsWrittenToTheIniFileAtOnce)
