@@ -466,7 +466,7 @@ void Dataset::openWith(Dataset* rowsOf)
     }
     if (rowsOf)
         takeRowsOf(*rowsOf);
-    if (watched<&Dataset::stateChanged>())
+    if (watched())
         emit stateChanged();
     notifyReset();
 }
@@ -485,7 +485,7 @@ void Dataset::close()
     bof_ = eof_ = true;
     modified_ = false;
     file_.reset();
-    if (watched<&Dataset::stateChanged>())
+    if (watched())
         emit stateChanged();
     notifyReset();
 }
@@ -876,9 +876,8 @@ void Dataset::setBufferValue(int index, const QVariant& value)
     modified_ = true;
     if (controlsDisabled())
         pendingReset_ = true;
-    else
-        if (watched<&Dataset::fieldChanged>())
-            emit fieldChanged(index);
+    else if (watched())
+        emit fieldChanged(index);
 }
 
 void Dataset::setCurrent(int row, bool notify)
@@ -895,9 +894,8 @@ void Dataset::setState(DatasetState s)
     state_ = s;
     if (controlsDisabled())
         pendingReset_ = true;
-    else
-        if (watched<&Dataset::stateChanged>())
-            emit stateChanged();
+    else if (watched())
+        emit stateChanged();
 }
 
 void Dataset::first()
@@ -993,11 +991,11 @@ void Dataset::beginNew(int at)
     if (controlsDisabled()) {
         pendingReset_ = true;
     } else {
-        if (watched<&Dataset::rowInserted>())
+        if (watched())
             emit rowInserted(at);
-        if (watched<&Dataset::stateChanged>())
+        if (watched())
             emit stateChanged();
-        if (watched<&Dataset::currentChanged>())
+        if (watched())
             emit currentChanged(at);
     }
     for (auto& handler : newRecord_)
@@ -1078,9 +1076,8 @@ void Dataset::post()
     setState(DatasetState::Browse);
     if (controlsDisabled())
         pendingReset_ = true;
-    else
-        if (watched<&Dataset::rowChanged>())
-            emit rowChanged(current_);
+    else if (watched())
+        emit rowChanged(current_);
     for (auto& handler : afterPost_)
         handler(*this);
 }
@@ -1159,11 +1156,11 @@ void Dataset::cancel()
         if (controlsDisabled()) {
             pendingReset_ = true;
         } else {
-            if (watched<&Dataset::rowRemoved>())
+            if (watched())
                 emit rowRemoved(at);
-            if (watched<&Dataset::stateChanged>())
+            if (watched())
                 emit stateChanged();
-            if (watched<&Dataset::currentChanged>())
+            if (watched())
                 emit currentChanged(current_);
         }
     } else if (state_ == DatasetState::Edit) {
@@ -1172,9 +1169,8 @@ void Dataset::cancel()
         setState(DatasetState::Browse);
         if (controlsDisabled())
             pendingReset_ = true;
-        else
-            if (watched<&Dataset::rowChanged>())
-                emit rowChanged(current_);
+        else if (watched())
+            emit rowChanged(current_);
     }
 }
 
@@ -1215,9 +1211,9 @@ void Dataset::deleteRow()
     if (controlsDisabled()) {
         pendingReset_ = true;
     } else {
-        if (watched<&Dataset::rowRemoved>())
+        if (watched())
             emit rowRemoved(at);
-        if (watched<&Dataset::currentChanged>())
+        if (watched())
             emit currentChanged(current_);
     }
 }
@@ -1305,9 +1301,9 @@ void Dataset::notifyReset()
         pendingReset_ = true;
         return;
     }
-    if (watched<&Dataset::rowsReset>())
+    if (watched())
         emit rowsReset();
-    if (watched<&Dataset::currentChanged>())
+    if (watched())
         emit currentChanged(current_);
 }
 
@@ -1315,9 +1311,8 @@ void Dataset::notifyCurrent()
 {
     if (controlsDisabled())
         pendingReset_ = true;
-    else
-        if (watched<&Dataset::currentChanged>())
-            emit currentChanged(current_);
+    else if (watched())
+        emit currentChanged(current_);
 }
 
 void Dataset::disableControls()
@@ -1329,11 +1324,11 @@ void Dataset::enableControls()
 {
     if (disabled_ > 0 && --disabled_ == 0 && pendingReset_) {
         pendingReset_ = false;
-        if (watched<&Dataset::stateChanged>())
+        if (watched())
             emit stateChanged();
-        if (watched<&Dataset::rowsReset>())
+        if (watched())
             emit rowsReset();
-        if (watched<&Dataset::currentChanged>())
+        if (watched())
             emit currentChanged(current_);
     }
 }

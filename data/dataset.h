@@ -204,7 +204,6 @@ private:
     void notifyCurrent();
     // Whether anything listens: a dataset walked by a command has no views, and its signals
     // then cost nothing.
-    template <auto Signal>
     bool watched() const { return listeners_ > 0; }
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;
