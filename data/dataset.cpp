@@ -257,6 +257,12 @@ QString Field::asString() const
     }
 }
 
+EngineError Field::badValue(const QVariant& v, const char* kind) const
+{
+    return EngineError(QStringLiteral("'%1' is not a valid %2 in column \"%3\" of table %4.")
+                           .arg(v.toString(), QString::fromLatin1(kind), name(), ds_->tableName()));
+}
+
 double Field::asFloat() const
 {
     const QVariant v = value();
@@ -268,8 +274,7 @@ double Field::asFloat() const
     const double d = v.toString().trimmed().toDouble(&ok);
     if (ok)
         return d;
-    throw EngineError(QStringLiteral("'%1' is not a valid number in column \"%2\" of table %3.")
-                          .arg(v.toString(), name(), ds_->tableName()));
+    throw badValue(v, "number");
 }
 
 QDate Field::asDate() const
@@ -279,8 +284,7 @@ QDate Field::asDate() const
         return QDate();
     if (v.typeId() == QMetaType::QDate)
         return v.toDate();
-    throw EngineError(QStringLiteral("'%1' is not a valid date in column \"%2\" of table %3.")
-                          .arg(v.toString(), name(), ds_->tableName()));
+    throw badValue(v, "date");
 }
 
 QTime Field::asTime() const
@@ -290,8 +294,7 @@ QTime Field::asTime() const
         return QTime();
     if (v.typeId() == QMetaType::QTime)
         return v.toTime();
-    throw EngineError(QStringLiteral("'%1' is not a valid time in column \"%2\" of table %3.")
-                          .arg(v.toString(), name(), ds_->tableName()));
+    throw badValue(v, "time");
 }
 
 void Field::setValue(const QVariant& v) { ds_->setBufferValue(index_, v); }

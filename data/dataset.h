@@ -72,6 +72,9 @@ public:
     void clear();
 
 private:
+    // The error for a stored text that is not a value of the column's kind.
+    EngineError badValue(const QVariant& v, const char* kind) const;
+
     Dataset* ds_;
     int index_;
 };

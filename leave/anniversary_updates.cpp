@@ -286,36 +286,25 @@ AnniversaryUpdates::Result AnniversaryUpdates::performPeriodic(const AccrualPlan
     const bool vacAccumulates = accumulationFlag(plan.config.vAcc).value_or(false);
     const bool sickAccumulates = accumulationFlag(plan.config.sAcc).value_or(false);
     try {
-        Balances previous = latest(t);
-        const LeaveGrant vac =
-            periodicGrant(plan.config.vac, period.perYear, previous.vacAvail, vacAccumulates, plan.config.vAccTo);
-        bool post = true;
-        if (vac.overLimit)
-            post = ui_.confirmYesNo(QStringLiteral("Vac. Limit reached - Employee will lose ") +
-                                    formatGeneral(vac.hoursLost) + QStringLiteral(" hours vacation! Update anyway?"));
-        if (post) {
-            Balances b = previous;
-            b.vacAvail = vac.newAvail;
-            append(t, {t.badge, vac.hours, leavecodes::VacAvail, today, period.updateText, b});
+        // One grant: capped at its limit, posted unless the user declines losing the excess.
+        // Answers whether the row was posted.
+        const auto grant = [&](double hoursPerYear, double (Balances::*avail), bool accumulates, double limit,
+                               const QString& code, const QString& limitQuestion) {
+            Balances b = latest(t);
+            const LeaveGrant g = periodicGrant(hoursPerYear, period.perYear, b.*avail, accumulates, limit);
+            if (g.overLimit && !ui_.confirmYesNo(limitQuestion.arg(formatGeneral(g.hoursLost))))
+                return false;
+            b.*avail = g.newAvail;
+            append(t, {t.badge, g.hours, code, today, period.updateText, b});
             ++result.rowsAppended;
-        }
-
-        previous = latest(t);
-        const LeaveGrant sick =
-            periodicGrant(plan.config.sic, period.perYear, previous.sickAvail, sickAccumulates, plan.config.sAccTo);
-        post = true;
-        if (sick.overLimit)
-            post = ui_.confirmYesNo(QStringLiteral("Sick Limit reached - Employee will lose ") +
-                                    formatGeneral(sick.hoursLost) +
-                                    QStringLiteral(" hours sick leave! Update anyway?"));
-        if (post) {
-            Balances b = previous;
-            b.sickAvail = sick.newAvail;
-            append(t, {t.badge, sick.hours, leavecodes::SickAvail, today, period.updateText, b});
-            ++result.rowsAppended;
-            // Only a posted sick row marks the update as done; otherwise it stays due.
+            return true;
+        };
+        grant(plan.config.vac, &Balances::vacAvail, vacAccumulates, plan.config.vAccTo, leavecodes::VacAvail,
+              QStringLiteral("Vac. Limit reached - Employee will lose %1 hours vacation! Update anyway?"));
+        // Only a posted sick row marks the update as done; otherwise it stays due.
+        if (grant(plan.config.sic, &Balances::sickAvail, sickAccumulates, plan.config.sAccTo, leavecodes::SickAvail,
+                  QStringLiteral("Sick Limit reached - Employee will lose %1 hours sick leave! Update anyway?")))
             stampPersonalData(t, plan.daysSinceAnniversary);
-        }
     } catch (const BadInput& bad) {
         ui_.error(bad.message());
         result.error = true;
