@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace quorva {
@@ -22,218 +23,34 @@ QString numberText(double v)
     return QString::number(v, 'g', 15);
 }
 
-// Digits at a position of a text, for the stored forms read on every row.
-int digits(const QString& t, int at, int n)
-{
-    int v = 0;
-    for (int i = at; i < at + n; ++i) {
-        const char16_t c = t.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        v = v * 10 + (c - u'0');
-    }
-    return v;
-}
-
-std::optional<QTime> parseTime(const QString& text)
-{
-    if (text.size() == 8 && text.at(2) == QLatin1Char(':') && text.at(5) == QLatin1Char(':')) {
-        const QTime fast(digits(text, 0, 2), digits(text, 3, 2), digits(text, 6, 2));
-        if (fast.isValid())
-            return fast;
-    }
-    static const char* const formats[] = {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm", "h:mm:ss AP", "h:mm AP",
-                                          "h:mm:ssAP", "h:mmAP", "HH:mm:ss.zzz"};
-    const QString t = text.trimmed();
-    for (const char* f : formats) {
-        const QTime time = QTime::fromString(t, QString::fromLatin1(f));
-        if (time.isValid())
-            return time;
-    }
-    return std::nullopt;
-}
-
-// A stored value as the column's type reads it. Text that does not fit the type (typed by
-// hand into a number or date column) is kept as text so that its reader can say what is
-// wrong with it.
-QVariant fromStored(const QVariant& raw, ColumnType type)
-{
-    if (!raw.isValid())
-        return QVariant();
-    switch (raw.typeId()) {
-    case QMetaType::QDate:
-    case QMetaType::QTime:
-        return raw;  // already read as its type
-    case QMetaType::Double:
-        if (type == ColumnType::Float)
-            return raw;
-        break;
-    case QMetaType::QString:
-        if (type == ColumnType::String || type == ColumnType::Memo)
-            return raw;
-        break;
-    default:
-        break;
-    }
-    switch (type) {
-    case ColumnType::String:
-    case ColumnType::Memo:
-        return raw.typeId() == QMetaType::QString ? raw : QVariant(raw.toString());
-    case ColumnType::Float: {
-        if (raw.typeId() == QMetaType::Double)
-            return raw;
-        if (raw.typeId() == QMetaType::LongLong)
-            return QVariant(double(raw.toLongLong()));
-        bool ok = false;
-        const double v = raw.toString().trimmed().toDouble(&ok);
-        return ok ? QVariant(v) : raw;
-    }
-    case ColumnType::Date: {
-        const QString t = raw.toString();
-        if (t.size() == 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
-            const QDate fast(digits(t, 0, 4), digits(t, 5, 2), digits(t, 8, 2));
-            if (fast.isValid())
-                return fast;
-        }
-        const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
-        return d.isValid() ? QVariant(d) : raw;
-    }
-    case ColumnType::Time: {
-        const auto t = parseTime(raw.toString());
-        return t ? QVariant(*t) : raw;
-    }
-    }
-    return raw;
-}
-
-}  // namespace
-
-namespace {
-
-// The short texts of one column read lately (codes, flags, the badge of a walk over one
-// employee): a repeat shares the string already made instead of converting it again.
-class RecentTexts {
-public:
-    static constexpr qsizetype MaxBytes = 24;
-
-    const QVariant* find(QByteArrayView bytes)
-    {
-        // The text last found is the likeliest: a column of flags or one employee's badge.
-        if (last_ < slots_.size() && slots_[last_].bytes == bytes)
-            return &slots_[last_].value;
-        for (size_t i = 0; i < slots_.size(); ++i)
-            if (slots_[i].bytes == bytes) {
-                last_ = i;
-                return &slots_[i].value;
-            }
-        return nullptr;
-    }
-    const QVariant& add(QByteArrayView bytes, QVariant value)
-    {
-        Slot slot{bytes.toByteArray(), std::move(value)};
-        if (slots_.size() < Slots) {
-            slots_.push_back(std::move(slot));
-            return slots_.back().value;
-        }
-        Slot& s = slots_[next_];
-        next_ = (next_ + 1) % Slots;
-        s = std::move(slot);
-        return s.value;
-    }
-
-private:
-    static constexpr size_t Slots = 8;
-    struct Slot {
-        QByteArray bytes;
-        QVariant value;
-    };
-    std::vector<Slot> slots_;
-    size_t next_ = 0;
-    size_t last_ = 0;
-};
-
-// A stored value as fromStored reads it, taken straight from the statement for the common
-// forms: a date as yyyy-MM-dd, a time as hh:mm:ss and short texts seen before. Anything else
-// goes the general way. `inOrder` tells whether values read so sort in memory as SQLite sorts
-// them stored: a blank, a date in its stored form, or a text of plain ASCII (compared without
-// case as NOCASE does).
-QVariant readStored(const Statement& st, int column, ColumnType type, RecentTexts& recent, bool& inOrder)
-{
-    // Blanks and stored numbers, most of the cells of a ledger row, need no conversion.
-    const int storage = st.storageClass(column);
-    if (storage == SQLITE_NULL) {
-        inOrder = true;
-        return QVariant();
-    }
-    inOrder = false;
-    if (storage == SQLITE_FLOAT && type == ColumnType::Float)
-        return QVariant(st.real(column));
-    if (storage == SQLITE_TEXT) {
-        const QByteArrayView b = st.textBytes(column);
-        if (type == ColumnType::String || type == ColumnType::Memo)
-            inOrder = std::all_of(b.begin(), b.end(), [](char c) { return c > 0; });
-        const auto digit = [&b](qsizetype at, int n) {
-            int v = 0;
-            for (qsizetype i = at; i < at + n; ++i) {
-                if (b[i] < '0' || b[i] > '9')
-                    return -1;
-                v = v * 10 + (b[i] - '0');
-            }
-            return v;
-        };
-        switch (type) {
-        case ColumnType::Date:
-            if (b.size() == 10 && b[4] == '-' && b[7] == '-') {
-                const int year = digit(0, 4);
-                const QDate d(year, digit(5, 2), digit(8, 2));
-                if (d.isValid()) {
-                    inOrder = year > 0;
-                    return d;
-                }
-            }
-            break;
-        case ColumnType::Time:
-            if (b.size() == 8 && b[2] == ':' && b[5] == ':') {
-                const QTime t(digit(0, 2), digit(3, 2), digit(6, 2));
-                if (t.isValid())
-                    return t;
-            }
-            break;
-        case ColumnType::String:
-        case ColumnType::Memo:
-            if (b.size() <= RecentTexts::MaxBytes) {
-                if (const QVariant* seen = recent.find(b))
-                    return *seen;
-                return recent.add(b, QVariant(QString::fromUtf8(b)));
-            }
-            break;
-        case ColumnType::Float:
-            break;
-        }
-    }
-    QVariant value = fromStored(st.raw(column), type);
-    if (!value.isValid())
-        inOrder = true;  // a blank
-    else if (type == ColumnType::Date)
-        inOrder = false;
-    return value;
-}
-
 }  // namespace
 
 // Rows read from the table by key, dropped wholesale when it grows past its limit.
 class Dataset::Cache {
 public:
-    std::unordered_map<qint64, std::vector<QVariant>> rows;
+    // A row taken out for an edit leaves an empty place here, filled again when it is posted,
+    // and read again when the edit is cancelled.
+    std::unordered_map<qint64, StoredRow> rows;
     std::vector<RecentTexts> recent;  // by column
-    // Columns of which some row here may sort in memory otherwise than stored: a value read in
-    // another form, or written by a post. All of them when a row read as blank is gone.
-    quint64 unordered = 0;
+
+    // Counts the changes that may leave a row elsewhere in memory (erased, cleared, swapped):
+    // a row found before is found again only while it is unchanged.
+    quint64 epoch = 0;
 
     void clear()
     {
         rows.clear();
-        unordered = 0;
+        ++epoch;
+    }
+    void erase(qint64 key)
+    {
+        rows.erase(key);
+        ++epoch;
+    }
+    bool has(qint64 key) const
+    {
+        const auto it = rows.find(key);
+        return it != rows.end() && it->second.isLoaded();
     }
 };
 
@@ -242,11 +59,11 @@ public:
 QString Field::name() const { return ds_->columns()[size_t(index_)].name; }
 ColumnDef Field::column() const { return ds_->columns()[size_t(index_)]; }
 QVariant Field::value() const { return ds_->bufferValue(index_); }
-bool Field::isNull() const { return value().isNull(); }
+bool Field::isNull() const { return ds_->bufferValue(index_).isNull(); }
 
 QString Field::asString() const
 {
-    const QVariant v = value();
+    const QVariant& v = ds_->bufferValue(index_);
     if (v.isNull())
         return QString();
     switch (v.typeId()) {
@@ -265,7 +82,7 @@ EngineError Field::badValue(const QVariant& v, const char* kind) const
 
 double Field::asFloat() const
 {
-    const QVariant v = value();
+    const QVariant& v = ds_->bufferValue(index_);
     if (v.isNull())
         return 0.0;
     if (v.typeId() == QMetaType::Double)
@@ -279,7 +96,7 @@ double Field::asFloat() const
 
 QDate Field::asDate() const
 {
-    const QVariant v = value();
+    const QVariant& v = ds_->bufferValue(index_);
     if (v.isNull())
         return QDate();
     if (v.typeId() == QMetaType::QDate)
@@ -289,7 +106,7 @@ QDate Field::asDate() const
 
 QTime Field::asTime() const
 {
-    const QVariant v = value();
+    const QVariant& v = ds_->bufferValue(index_);
     if (v.isNull())
         return QTime();
     if (v.typeId() == QMetaType::QTime)
@@ -444,6 +261,7 @@ void Dataset::openWith(Dataset* rowsOf)
         return;
     file_ = db_.table(query_.table);
     cache_->recent.clear();
+    cache_->recent.resize(file_->columns().size());
     literalFields_.clear();
     insertSql_.clear();
     updateSql_.clear();
@@ -482,7 +300,7 @@ void Dataset::close()
     keys_.clear();
     count_ = 0;
     cache_->clear();
-    buffer_.clear();
+    buffer_ = StoredRow();
     newRow_ = -1;
     current_ = -1;
     bof_ = eof_ = true;
@@ -520,7 +338,7 @@ void Dataset::run(const Dataset* rowsOf)
 {
     keys_.clear();
     cache_->clear();
-    buffer_.clear();
+    buffer_ = StoredRow();
     newRow_ = -1;
     modified_ = false;
     state_ = DatasetState::Browse;
@@ -588,54 +406,78 @@ bool Dataset::sortKeysOf(const Dataset& other)
         order.emplace_back(c, type != ColumnType::Date);
         used |= quint64(1) << c;
     }
-    if (other.cache_->unordered & used)
-        return false;
 
+    // Rows are compared as stored: blanks first, dates by their stored texts (yyyy-MM-dd sorts
+    // as the dates do), texts of plain ASCII by their bytes with the letters in lower case.
+    // A row whose stored values would sort otherwise in SQLite, or that holds a value set here
+    // in a column this result is ordered or selected by, leaves the ordering to a query.
+    const auto sortsAlike = [](const StoredRow::Cell& cell, bool text) {
+        if (cell.storage == SQLITE_NULL)
+            return true;
+        if (cell.storage != SQLITE_TEXT)
+            return false;
+        const QByteArrayView b = cell.bytes;
+        if (text)
+            return std::all_of(b.begin(), b.end(), [](char c) { return c > 0; });
+        if (b.size() != 10 || b[4] != '-' || b[7] != '-')
+            return false;
+        int year = 0, month = 0, day = 0;
+        for (qsizetype i = 0; i < 10; ++i) {
+            if (i == 4 || i == 7)
+                continue;
+            if (b[i] < '0' || b[i] > '9')
+                return false;
+            int& part = i < 4 ? year : i < 7 ? month : day;
+            part = part * 10 + (b[i] - '0');
+        }
+        return year > 0 && QDate(year, month, day).isValid();
+    };
+    // The stored texts of the order columns, a blank as a null view.
+    constexpr size_t MaxOrder = 4;
+    if (order.size() > MaxOrder)
+        return false;
     struct Entry {
         qint64 key;
-        const std::vector<QVariant>* values;
+        std::array<QByteArrayView, MaxOrder> cells;
     };
     std::vector<Entry> entries;
     entries.reserve(other.keys_.size());
     for (qint64 key : other.keys_) {
         const auto it = other.cache_->rows.find(key);
-        if (key <= 0 || it == other.cache_->rows.end() || it->second.size() != cols.size())
+        if (key <= 0 || it == other.cache_->rows.end() || it->second.size() != cols.size() ||
+            it->second.writtenAmong(used))
             return false;
-        for (const auto& [c, text] : order) {
-            const QVariant& v = it->second[c];
-            if (v.isValid() && v.typeId() != (text ? QMetaType::QString : QMetaType::QDate))
+        Entry e{key, {}};
+        for (size_t i = 0; i < order.size(); ++i) {
+            const StoredRow::Cell cell = it->second.cell(order[i].first);
+            if (!sortsAlike(cell, order[i].second))
                 return false;
+            // A stored text is never a null view, even when empty.
+            e.cells[i] = cell.storage == SQLITE_NULL ? QByteArrayView() : QByteArrayView(cell.bytes.data() ? cell.bytes.data() : "", cell.bytes.size());
         }
-        entries.push_back({key, &it->second});
+        entries.push_back(e);
     }
-    // As ORDER BY sorts them: blanks first, dates by date (their stored texts sort alike), texts
-    // of plain ASCII by their bytes with the letters in lower case, then by key.
-    const auto compare = [](const QVariant& a, const QVariant& b, bool text) {
-        if (!a.isValid() || !b.isValid())
-            return int(a.isValid()) - int(b.isValid());
-        if (!text) {
-            const qint64 x = a.toDate().toJulianDay();
-            const qint64 y = b.toDate().toJulianDay();
-            return x < y ? -1 : x > y ? 1 : 0;
-        }
-        const QString& s = *static_cast<const QString*>(a.constData());
-        const QString& t = *static_cast<const QString*>(b.constData());
-        const qsizetype n = std::min(s.size(), t.size());
+    const auto compare = [](QByteArrayView a, QByteArrayView b, bool text) {
+        if (a.isNull() || b.isNull())
+            return a.isNull() == b.isNull() ? 0 : a.isNull() ? -1 : 1;
+        const qsizetype n = std::min(a.size(), b.size());
         for (qsizetype i = 0; i < n; ++i) {
-            char16_t x = s[i].unicode();
-            char16_t y = t[i].unicode();
-            if (x >= u'A' && x <= u'Z')
-                x += u'a' - u'A';
-            if (y >= u'A' && y <= u'Z')
-                y += u'a' - u'A';
+            char x = a[i];
+            char y = b[i];
+            if (text) {
+                if (x >= 'A' && x <= 'Z')
+                    x += 'a' - 'A';
+                if (y >= 'A' && y <= 'Z')
+                    y += 'a' - 'A';
+            }
             if (x != y)
                 return x < y ? -1 : 1;
         }
-        return s.size() < t.size() ? -1 : s.size() > t.size() ? 1 : 0;
+        return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
     };
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        for (const auto& [c, text] : order)
-            if (const int r = compare((*a.values)[c], (*b.values)[c], text); r != 0)
+        for (size_t i = 0; i < order.size(); ++i)
+            if (const int r = compare(a.cells[i], b.cells[i], order[i].second); r != 0)
                 return r < 0;
         return a.key < b.key;
     });
@@ -694,24 +536,13 @@ qint64 Dataset::rowidAt(int row) const
     return row < int(keys_.size()) ? keys_[size_t(row)] : 0;
 }
 
-std::vector<QVariant> Dataset::fetchRow(qint64 rowid) const
-{
-    Statement st = file_->prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(file_->tableName())));
-    st.bindInt64(1, rowid);
-    std::vector<QVariant> values(file_->columns().size());
-    if (st.step())
-        for (size_t c = 0; c < values.size(); ++c)
-            values[c] = fromStored(st.raw(int(c)), file_->columns()[c].type);
-    return values;
-}
-
 void Dataset::loadBlock(int row) const
 {
     ensureKeys(std::min(row + Block, count_ - 1));
     std::vector<qint64> wanted;
     for (int r = row; r < int(keys_.size()) && int(wanted.size()) < Block; ++r) {
         const qint64 key = keys_[size_t(r)];
-        if (key > 0 && !cache_->rows.count(key))
+        if (key > 0 && !cache_->has(key))
             wanted.push_back(key);
     }
     if (wanted.empty())
@@ -720,24 +551,11 @@ void Dataset::loadBlock(int row) const
     if (cache_->rows.size() + wanted.size() > CacheLimit)
         cache_->clear();
 
-    const auto& cols = file_->columns();
-    if (cache_->recent.size() != cols.size())
-        cache_->recent.assign(cols.size(), RecentTexts());
+    const size_t ncols = file_->columns().size();
     const QString table = quoteIdentifier(file_->tableName());
     const auto read = [&](Statement& st) {
-        quint64 unordered = 0;
-        while (st.step()) {
-            std::vector<QVariant> values;
-            values.reserve(cols.size());
-            for (size_t c = 0; c < cols.size(); ++c) {
-                bool inOrder = false;
-                values.push_back(readStored(st, int(c) + 1, cols[c].type, cache_->recent[c], inOrder));
-                if (!inOrder && c < 64)
-                    unordered |= quint64(1) << c;
-            }
-            cache_->rows.insert_or_assign(st.int64(0), std::move(values));
-        }
-        cache_->unordered |= unordered;
+        while (st.step())
+            cache_->rows.insert_or_assign(st.int64(0), StoredRow::read(st, 1, ncols));
     };
     if (query_.orderBy.isEmpty()) {
         // Unsorted results are in key order: one range scan reads the block.
@@ -765,39 +583,56 @@ void Dataset::loadBlock(int row) const
     }
     // A key whose row vanished (deleted by another program) reads as a blank row.
     for (qint64 key : wanted)
-        if (!cache_->rows.count(key)) {
-            cache_->rows[key] = std::vector<QVariant>(cols.size());
-            cache_->unordered = ~quint64(0);
-        }
+        if (!cache_->has(key))
+            cache_->rows.insert_or_assign(key, StoredRow::blank(ncols, true));
 }
 
-const std::vector<QVariant>& Dataset::rowValues(int row) const
+const StoredRow* Dataset::rowAt(int row) const
 {
-    static const std::vector<QVariant> none;
     if (row < 0 || row >= count_)
-        return none;
+        return nullptr;
     if (row == current_ && (state_ == DatasetState::Edit || state_ == DatasetState::Insert))
-        return buffer_;
+        return &buffer_;
+    // The row asked for last, most often the current one read field by field.
+    if (row == found_.row && found_.epoch == cache_->epoch && size_t(row) < keys_.size() &&
+        keys_[size_t(row)] == found_.key && found_.stored->isLoaded())
+        return found_.stored;
     const qint64 key = rowidAt(row);
     if (key <= 0)
-        return none;
+        return nullptr;
     auto it = cache_->rows.find(key);
-    if (it == cache_->rows.end()) {
+    if (it == cache_->rows.end() || !it->second.isLoaded()) {
         loadBlock(row);
         it = cache_->rows.find(key);
     }
-    return it->second;
+    found_ = {row, key, cache_->epoch, &it->second};
+    return &it->second;
+}
+
+const QVariant& Dataset::cellValue(int row, int column) const
+{
+    static const QVariant none;
+    const StoredRow* r = rowAt(row);
+    if (!r || column < 0 || size_t(column) >= r->size())
+        return none;
+    return r->value(size_t(column), file_->columns()[size_t(column)].type, recentTexts(size_t(column)));
+}
+
+RecentTexts& Dataset::recentTexts(size_t column) const
+{
+    if (cache_->recent.size() <= column)
+        cache_->recent.resize(column + 1);
+    return cache_->recent[column];
 }
 
 QVariant Dataset::valueAt(int row, int column) const
 {
-    const auto& values = rowValues(row);
-    return column >= 0 && size_t(column) < values.size() ? values[size_t(column)] : QVariant();
+    return cellValue(row, column);
 }
 
-QVariant Dataset::bufferValue(int index) const
+const QVariant& Dataset::bufferValue(int index) const
 {
-    return valueAt(current_, index);
+    return cellValue(current_, index);
 }
 
 QVariant Dataset::convertForColumn(int index, const QVariant& value) const
@@ -856,7 +691,7 @@ QVariant Dataset::convertForColumn(int index, const QVariant& value) const
         const QString s = value.toString().trimmed();
         if (s.isEmpty())
             return QVariant();
-        const auto t = parseTime(s);
+        const auto t = parseStoredTime(s);
         if (!t)
             throw bad("time");
         return *t;
@@ -871,10 +706,10 @@ void Dataset::setBufferValue(int index, const QVariant& value)
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         throw EngineError(NotEditingMessage);
     QVariant converted = convertForColumn(index, value);
-    QVariant& slot = buffer_[size_t(index)];
-    if (slot != converted || slot.isValid() != converted.isValid())
+    const QVariant& read = buffer_.value(size_t(index), file_->columns()[size_t(index)].type, recentTexts(size_t(index)));
+    if (read != converted || read.isValid() != converted.isValid())
         changedFromRead_ = true;
-    slot = std::move(converted);
+    buffer_.setValue(size_t(index), std::move(converted));
     touched_[size_t(index)] = true;
     modified_ = true;
     if (controlsDisabled())
@@ -968,12 +803,12 @@ void Dataset::edit()
     // The row moves from the cache into the edit buffer; a post puts it back, a cancel leaves
     // it to be read again.
     const qint64 key = rowidAt(current_);
-    rowValues(current_);
-    if (auto it = cache_->rows.find(key); it != cache_->rows.end()) {
-        buffer_.swap(it->second);
-        cache_->rows.erase(it);
+    const StoredRow* read = rowAt(current_);
+    if (auto it = cache_->rows.find(key); it != cache_->rows.end() && it->second.isLoaded()) {
+        buffer_ = std::move(it->second);
+        it->second = StoredRow();
     } else {
-        buffer_ = rowValues(current_);
+        buffer_ = read ? read->clone() : StoredRow::blank(file_->columns().size());
     }
     touched_.assign(buffer_.size(), false);
     changedFromRead_ = false;
@@ -987,7 +822,7 @@ void Dataset::beginNew(int at)
     ++count_;
     newRow_ = at;
     current_ = at;
-    buffer_.assign(file_->columns().size(), QVariant());
+    buffer_ = StoredRow::blank(file_->columns().size());
     touched_.assign(buffer_.size(), false);
     state_ = DatasetState::Insert;
     bof_ = eof_ = false;
@@ -1031,17 +866,19 @@ void Dataset::post()
     for (auto& handler : beforePost_)
         handler(*this);
 
-    const size_t ncols = file_->columns().size();
+    const auto& cols = file_->columns();
+    const size_t ncols = cols.size();
+    const auto value = [&](size_t c) -> const QVariant& { return buffer_.value(c, cols[c].type, recentTexts(c)); };
     if (state_ == DatasetState::Insert) {
         quint64 mask = 0;
         for (size_t c = 0; c < ncols; ++c)
-            if (buffer_[c].isValid())  // blanks are held as invalid variants
+            if (value(c).isValid())  // blanks are held as invalid variants
                 mask |= quint64(1) << c;
         Statement st = file_->prepare(changeSql(true, mask));
         int i = 1;
         for (size_t c = 0; c < ncols; ++c)
             if (mask & (quint64(1) << c))
-                st.bind(i++, buffer_[c]);
+                st.bind(i++, value(c));
         st.run();
         const qint64 key = file_->lastInsertRowid();
         keys_[size_t(newRow_)] = key;
@@ -1060,21 +897,19 @@ void Dataset::post()
             int i = 1;
             for (size_t c = 0; c < ncols; ++c)
                 if (mask & (quint64(1) << c))
-                    st.bind(i++, buffer_[c]);
+                    st.bind(i++, value(c));
             st.bindInt64(i, key);
             st.run();
             // Nothing written: the row holds these values already, or is gone.
             if (file_->changes() == 0 && !rowExists(key))
                 throw EngineError(QStringLiteral("The row was deleted from table %1 by another program.").arg(tableName()));
         }
-        // The cached row takes the posted values; the buffer keeps the old vector to reuse.
-        auto& cached = cache_->rows[key];
-        cached.swap(buffer_);
-        cache_->unordered |= mask;
+        // The cached row takes the posted values.
+        cache_->rows.insert_or_assign(key, std::move(buffer_));
         if (cache_->rows.size() > CacheLimit)
             cache_->clear();
     }
-    buffer_.clear();
+    buffer_ = StoredRow();
     modified_ = false;
     setState(DatasetState::Browse);
     if (controlsDisabled())
@@ -1151,7 +986,7 @@ void Dataset::cancel()
         keys_.erase(keys_.begin() + at);
         --count_;
         newRow_ = -1;
-        buffer_.clear();
+        buffer_ = StoredRow();
         modified_ = false;
         current_ = count_ == 0 ? -1 : std::min(at, count_ - 1);
         eof_ = bof_ = count_ == 0;
@@ -1167,7 +1002,7 @@ void Dataset::cancel()
                 emit currentChanged(current_);
         }
     } else if (state_ == DatasetState::Edit) {
-        buffer_.clear();
+        buffer_ = StoredRow();
         modified_ = false;
         setState(DatasetState::Browse);
         if (controlsDisabled())
@@ -1205,7 +1040,7 @@ void Dataset::deleteRow()
     Statement st = file_->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(file_->tableName())));
     st.bindInt64(1, key);
     st.run();
-    cache_->rows.erase(key);
+    cache_->erase(key);
     keys_.erase(keys_.begin() + at);
     --count_;
     current_ = count_ == 0 ? -1 : std::min(at, count_ - 1);
@@ -1257,13 +1092,14 @@ void Dataset::takeRowsOf(Dataset& other)
     // The cache holds rows as stored: an edit under way is in the edit buffer, not in it.
     auto& mine = cache_->rows;
     auto& theirs = other.cache_->rows;
-    cache_->unordered = (mine.empty() ? 0 : cache_->unordered) | other.cache_->unordered;
-    other.cache_->unordered = 0;
+    ++cache_->epoch;
+    ++other.cache_->epoch;
     if (mine.empty()) {
         mine.swap(theirs);
     } else {
-        for (auto& [key, values] : theirs)
-            mine.insert_or_assign(key, std::move(values));
+        for (auto& [key, row] : theirs)
+            if (row.isLoaded())
+                mine.insert_or_assign(key, std::move(row));
         theirs.clear();
     }
     while (mine.size() > CacheLimit)

@@ -13,6 +13,7 @@
 
 #include "data/database.h"
 #include "data/date_format.h"
+#include "data/stored_row.h"
 
 #include <QDate>
 #include <QMetaMethod>
@@ -189,14 +190,18 @@ private:
     bool sortKeysOf(const Dataset& other);
     void ensureKeys(int upTo) const;              // lazy key paging of unsorted results
     void countRows() const;
-    const std::vector<QVariant>& rowValues(int row) const;
-    std::vector<QVariant> fetchRow(qint64 rowid) const;
+    // The row at a position (the edit buffer for the row being edited), read when needed;
+    // null for none.
+    const StoredRow* rowAt(int row) const;
+    RecentTexts& recentTexts(size_t column) const;
     bool rowExists(qint64 rowid) const;
     void loadBlock(int row) const;
     void setCurrent(int row, bool notify = true);
     void setState(DatasetState s);
     void beginNew(int at);
-    QVariant bufferValue(int index) const;
+    const QVariant& bufferValue(int index) const;
+    // A value of a row, valid until the dataset next changes.
+    const QVariant& cellValue(int row, int column) const;
     void setBufferValue(int index, const QVariant& value);
     QVariant convertForColumn(int index, const QVariant& value) const;
     QString conditionSql(std::vector<QVariant>& binds) const;
@@ -226,13 +231,21 @@ private:
     mutable bool keysComplete_ = true;
     mutable int count_ = 0;       // row count of the stored rows in the result
     std::unique_ptr<Cache> cache_;
+    // The row rowAt found last, kept while the cache keeps it where it was.
+    struct FoundRow {
+        int row = -1;
+        qint64 key = 0;
+        quint64 epoch = 0;
+        const StoredRow* stored = nullptr;
+    };
+    mutable FoundRow found_;
 
     int current_ = -1;
     bool bof_ = true;
     bool eof_ = true;
 
     // The edit buffer of the current row while editing or inserting.
-    std::vector<QVariant> buffer_;
+    StoredRow buffer_;
     std::vector<bool> touched_;   // columns set since the edit or insert began
     bool modified_ = false;
     bool changedFromRead_ = false;  // a value set differs from the one read

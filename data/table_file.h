@@ -108,6 +108,8 @@ public:
     // text (test with isText first).
     bool isText(int column) const;
     QByteArrayView textBytes(int column) const;
+    // For readers that take whole rows straight from SQLite.
+    sqlite3_stmt* handle() const { return stmt_; }
 
 private:
     TableFile* file_;

@@ -1,0 +1,98 @@
+#pragma once
+// A row of a table as a dataset holds it: the cells as SQLite stored them, each turned into its
+// value (null, QString, double, QDate or QTime) the first time it is asked for. A walk that reads
+// two columns of a row of twenty converts two, and a row that is only passed over converts none.
+
+#include "data/schema.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QTime>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quorva {
+
+class Statement;
+
+// A time as typed or stored: hh:mm:ss, h:mm, with AM/PM, with milliseconds.
+std::optional<QTime> parseStoredTime(const QString& text);
+
+// The short texts of one column read lately (codes, flags, the badge of a walk over one
+// employee): a repeat shares the string already made instead of converting it again.
+class RecentTexts {
+public:
+    static constexpr qsizetype MaxBytes = 24;
+
+    const QVariant* find(QByteArrayView bytes);
+    const QVariant& add(QByteArrayView bytes, QVariant value);
+
+private:
+    static constexpr size_t Slots = 8;
+    struct Slot {
+        QByteArray bytes;
+        QVariant value;
+    };
+    std::vector<Slot> slots_;
+    size_t next_ = 0;
+    size_t last_ = 0;
+};
+
+class StoredRow {
+public:
+    // A stored cell: its SQLite storage class and, for a text or blob, its bytes.
+    struct Cell {
+        int storage = 0;  // SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_BLOB
+        QByteArrayView bytes;
+        double real = 0;
+        qint64 integer = 0;
+    };
+
+    StoredRow() = default;
+    StoredRow(StoredRow&&) noexcept = default;
+    StoredRow& operator=(StoredRow&&) noexcept = default;
+    StoredRow(const StoredRow&) = delete;
+    StoredRow& operator=(const StoredRow&) = delete;
+    ~StoredRow();
+
+    // The cells [first, first + columns) of the statement's current row.
+    static StoredRow read(const Statement& st, int first, size_t columns);
+    // A row of blanks: a new row, or one that vanished from its table. `written` marks every
+    // cell as not the stored one.
+    static StoredRow blank(size_t columns, bool written = false);
+    StoredRow clone() const;
+
+    size_t size() const { return size_; }
+    bool isLoaded() const { return block_ != nullptr; }
+
+    // The value of a column, converted from its cell when first asked. Text that does not fit
+    // the column's type (typed by hand into a number or date column) stays text, so that its
+    // reader can say what is wrong with it.
+    const QVariant& value(size_t column, ColumnType type, RecentTexts& recent) const;
+    // Sets a value; the cell no longer holds what the table stores until it is written there.
+    void setValue(size_t column, QVariant value);
+    // Whether any of the columns (bits 0..63) holds a value set here rather than the stored one.
+    bool writtenAmong(quint64 columns) const;
+    // The stored cell of a column (meaningless where a value was set).
+    Cell cell(size_t column) const;
+
+private:
+    struct Slot {
+        quint32 at;
+        quint32 size;
+    };
+    enum : unsigned char { StorageMask = 0x0f, Converted = 0x10, Written = 0x20 };
+
+    // One block: a flag byte per column, then a slot per column, then the cells' bytes.
+    unsigned char* flags() const { return block_.get(); }
+    Slot* cellSlots() const;
+    static size_t headerSize(size_t columns);
+
+    std::unique_ptr<unsigned char[]> block_;
+    mutable std::unique_ptr<QVariant[]> values_;
+    size_t size_ = 0;
+};
+
+}  // namespace quorva
