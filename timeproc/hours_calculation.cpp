@@ -205,8 +205,9 @@ void DayCalculator::endDay()
     const auto present = [this](int index) { return slots_[static_cast<size_t>(index)].present; };
     bool anyOther = false;        // a code 9A to 9M was punched
     bool otherMissing = false;    // a code 9A to 9M was not
+    const auto& codes = punch::punchCodes();
     for (int index = 1; index <= punch::PunchCodeCount; ++index) {
-        const punch::PunchCode& code = punch::punchCode(index);
+        const punch::PunchCode& code = codes[static_cast<size_t>(index - 1)];
         if (present(index)) {
             punches.append(code.code);
             if (index != punch::PunchCodeCount)  // no comma after 9M
@@ -461,11 +462,15 @@ CalcRunCounts calculateRows(Dataset& punches, const WorkSchedule& schedule, Calc
     const PunchFields fields(punches);
     const QString badge = fields.badge.asString().toUpper();
     PunchRecord p;
+    QString lastBadge;  // the last badge text found equal: rows often share one text
     for (; !punches.eof(); punches.next()) {
         // Each column of a row is read once.
         p.badge = fields.badge.asString();
-        if (!equalsInUpperCase(p.badge, badge))
-            break;
+        if (p.badge.constData() != lastBadge.constData() || p.badge.size() != lastBadge.size()) {
+            if (!equalsInUpperCase(p.badge, badge))
+                break;
+            lastBadge = p.badge;
+        }
         bool dateRead = false;
         if (selection.isRange()) {
             // The range is read ordered by date, blank dates first.
