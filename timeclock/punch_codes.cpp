@@ -1,5 +1,7 @@
 #include "timeclock/punch_codes.h"
 
+#include <string>
+
 namespace quorva::punch {
 
 namespace {
@@ -70,7 +72,48 @@ QStringList punchCodeTexts()
     return list;
 }
 
-int punchCodeIndex(const QString& occurrence)
+namespace {
+
+// The blanks QString::trimmed() drops that are ASCII.
+constexpr bool isAsciiBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+// Trims the ASCII blanks of a text into `key`; false when the text holds a character beyond
+// ASCII: such text goes the general way (Unicode blanks, case mappings such as U+0131 to 'I').
+inline bool asciiTrimmed(QStringView text, QStringView& key)
+{
+    const char16_t* begin = text.utf16();
+    const char16_t* end = begin + text.size();
+    for (const char16_t* c = begin; c != end; ++c)
+        if (*c >= 0x80)
+            return false;
+    while (begin != end && isAsciiBlank(*begin))
+        ++begin;
+    while (end != begin && isAsciiBlank(end[-1]))
+        --end;
+    key = QStringView(begin, end);
+    return true;
+}
+
+constexpr char16_t asciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c; }
+
+// A short ASCII category as one number in upper case, its length included.
+quint64 packedCategory(QStringView key)
+{
+    quint64 packed = quint64(key.size());
+    for (const QChar c : key)
+        packed = packed << 8 | asciiUpper(c.unicode());
+    return packed;
+}
+
+constexpr quint64 packedCategory(const char* upper)
+{
+    quint64 packed = std::char_traits<char>::length(upper);
+    while (*upper)
+        packed = packed << 8 | quint64(*upper++);
+    return packed;
+}
+
+int punchCodeIndexGeneral(const QString& occurrence)
 {
     const QString key = occurrence.trimmed().toUpper();
     if (key.isEmpty() || key.size() > 2)
@@ -78,6 +121,25 @@ int punchCodeIndex(const QString& occurrence)
     for (const auto& c : codes)
         if (key == QLatin1String(c.code))
             return c.index;
+    return 0;
+}
+
+}  // namespace
+
+int punchCodeIndex(const QString& occurrence)
+{
+    QStringView key;
+    if (!asciiTrimmed(occurrence, key))
+        return punchCodeIndexGeneral(occurrence);
+    if (key.size() == 1) {
+        const char16_t c = key[0].unicode();
+        return c >= u'1' && c <= u'8' ? int(c - u'0') : 0;
+    }
+    if (key.size() == 2 && key[0] == u'9') {
+        const char16_t letter = asciiUpper(key[1].unicode());
+        if (letter >= u'A' && letter <= u'M')
+            return PunchCode::FirstOther + int(letter - u'A');
+    }
     return 0;
 }
 
@@ -98,6 +160,38 @@ QString printedLabel(const QString& occurrence)
 }
 
 QString normalizedCategory(const QString& category) { return category.trimmed().toUpper(); }
+
+CategoryCode categoryCode(const QString& category)
+{
+    struct Known {
+        const char* text;
+        quint64 packed;
+        CategoryCode code;
+    };
+    const auto known = [](const char* text, CategoryCode code) { return Known{text, packedCategory(text), code}; };
+    static constexpr Known codes[] = {
+        known("TARD", CategoryCode::Tardy),         known("UNEX", CategoryCode::Unexcused),
+        known("EXLV", CategoryCode::Excused),       known("OT", CategoryCode::Overtime),
+        known("DT", CategoryCode::Doubletime),      known("VAC+", CategoryCode::VacationPlus),
+        known("VAC-", CategoryCode::VacationMinus), known("SIC-", CategoryCode::SickMinus),
+        known("SIC+", CategoryCode::SickPlus),      known("COMP", CategoryCode::Comp),
+    };
+    QStringView key;
+    if (!asciiTrimmed(category, key)) {
+        const QString general = normalizedCategory(category);
+        for (const Known& k : codes)
+            if (general == QLatin1StringView(k.text))
+                return k.code;
+        return CategoryCode::Other;
+    }
+    if (key.size() != 2 && key.size() != 4)
+        return CategoryCode::Other;
+    const quint64 packed = packedCategory(key);
+    for (const Known& k : codes)
+        if (packed == k.packed)
+            return k.code;
+    return CategoryCode::Other;
+}
 
 bool flagIsYes(const QString& flag) { return flag.trimmed().compare(FlagYes, Qt::CaseInsensitive) == 0; }
 bool flagIsNo(const QString& flag) { return flag.trimmed().compare(FlagNo, Qt::CaseInsensitive) == 0; }

@@ -42,7 +42,7 @@ const PunchCode& punchCode(int index);
 // The codes as texts, "1" to "9M".
 QStringList punchCodeTexts();
 // The index 1 to 21 of a stored Occurrence (compared in upper case, surrounding blanks
-// ignored), 0 when it is none of the 21.
+// ignored), 0 when it is none of the 21. Allocates nothing for ASCII text.
 int punchCodeIndex(const QString& occurrence);
 // The code of a stored Occurrence, nullptr when it is none of the 21.
 const PunchCode* findPunchCode(const QString& occurrence);
@@ -75,6 +75,13 @@ inline const QString Comp = QStringLiteral("Comp");
 
 // A category as readers compare it: upper case, surrounding blanks ignored.
 QString normalizedCategory(const QString& category);
+
+// The category codes as readers tell them apart, Other for any other text.
+enum class CategoryCode { Other, Tardy, Unexcused, Excused, Overtime, Doubletime, VacationPlus, VacationMinus,
+                          SickMinus, SickPlus, Comp };
+// The code of a stored category, compared as normalizedCategory() compares it, without
+// building the normalized text.
+CategoryCode categoryCode(const QString& category);
 
 // Flags of a punch row: "Y" and "y" alike, "N" and "n" alike.
 inline const QString FlagYes = QStringLiteral("Y");

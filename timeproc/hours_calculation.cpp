@@ -6,6 +6,7 @@
 #include "timeproc/report_text.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace quorva::timeproc {
 
@@ -28,14 +29,16 @@ double roundToQuarterHour(double hours)
     return 0;  // a negative value with a fraction
 }
 
-double dayPay(const WorkSchedule& schedule, ScheduleMode mode, const DayResult& day)
+namespace {
+
+double payOf(const WorkSchedule& schedule, bool salaried, bool exempt, ScheduleMode mode, const DayResult& day)
 {
     const double base = mode == ScheduleMode::Set ? day.actual : day.actual - day.overtime - day.doubletime;
     const double op = schedule.overPct;
     const double dp = schedule.doublePct;
-    if (schedule.isSalaried()) {
+    if (salaried) {
         const double h = day.scheduled > 0 ? schedule.salary / 4.33 / 5 / day.scheduled : 0;
-        if (schedule.isExempt())
+        if (exempt)
             return h * day.actual;
         return op * h * day.overtime + base * h + dp * h * day.doubletime;
     }
@@ -43,15 +46,29 @@ double dayPay(const WorkSchedule& schedule, ScheduleMode mode, const DayResult& 
     return r * base + op * r * day.overtime + dp * r * day.doubletime;
 }
 
+}  // namespace
+
+double dayPay(const WorkSchedule& schedule, ScheduleMode mode, const DayResult& day)
+{
+    const bool salaried = schedule.isSalaried();
+    return payOf(schedule, salaried, salaried && schedule.isExempt(), mode, day);
+}
+
 DayCalculator::DayCalculator(const WorkSchedule& schedule, CalcOptions options, Sink sink)
-    : schedule_(schedule), options_(options), sink_(std::move(sink))
+    : schedule_(schedule),
+      scheduledHours_(schedule.scheduledHours()),
+      salaried_(schedule.isSalaried()),
+      exempt_(salaried_ && schedule.isExempt()),
+      options_(options),
+      sink_(std::move(sink))
 {
 }
 
-bool DayCalculator::add(const PunchRecord& punch)
+bool DayCalculator::add(const PunchRecord& punch) { return add(punch, punch::punchCodeIndex(punch.occurrence)); }
+
+bool DayCalculator::add(const PunchRecord& punch, int index)
 {
-    const int index = punch::punchCodeIndex(punch.occurrence);
-    if (index == 0)
+    if (index <= 0 || index > punch::PunchCodeCount)
         return false;
     if (dayOpen_ && punch.date != date_)
         endDay();
@@ -66,7 +83,7 @@ bool DayCalculator::add(const PunchRecord& punch)
     Slot& slot = slots_[static_cast<size_t>(index)];
     slot.present = true;
     slot.amount = punch.amount;
-    slot.category = punch.category;
+    slot.category = index <= 8 ? punch::categoryCode(punch.category) : punch::CategoryCode::Other;
     slot.time = punch.time;
     return true;
 }
@@ -80,7 +97,8 @@ void DayCalculator::finish()
 void DayCalculator::startDay(const PunchRecord& first)
 {
     dayOpen_ = true;
-    badge_ = first.badge;
+    if (badge_ != first.badge)  // the rows of one employee share one text
+        badge_ = first.badge;
     date_ = first.date;
     slots_ = {};
     doublePunch_ = false;
@@ -88,82 +106,127 @@ void DayCalculator::startDay(const PunchRecord& first)
 
 void DayCalculator::sum(int index, const Slot& slot, DayResult& day) const
 {
+    using punch::CategoryCode;
     const double a = slot.amount;
     if (index <= 8) {
-        const QString category = punch::normalizedCategory(slot.category);
-        if (category == QLatin1String("OT")) {
-            day.overtime += a;
-        } else if (category == QLatin1String("DT")) {
-            day.doubletime += a;
-        } else if (category == QLatin1String("COMP")) {
+        switch (slot.category) {
+        case CategoryCode::Overtime: day.overtime += a; break;
+        case CategoryCode::Doubletime: day.doubletime += a; break;
+        case CategoryCode::Comp:
             day.excused += a;
             day.actual += a;
-        } else if (category == QLatin1String("TARD") || category == QLatin1String("UNEX")) {
+            break;
+        case CategoryCode::Tardy:
+        case CategoryCode::Unexcused:
             if (a >= 0) {
                 day.excused += a;
             } else {
                 day.actual += a;
                 day.unexcused += a;
             }
-        } else if (category == QLatin1String("EXLV")) {
-            day.excused += a;
-        } else if (a >= 0) {
-            day.excused += a;
+            break;
+        case CategoryCode::Excused: day.excused += a; break;
+        default:
+            if (a >= 0)
+                day.excused += a;
+            break;
         }
         return;
     }
-    const QString code = punch::punchCode(index).text();
-    const auto is = [&code](std::initializer_list<const char*> codes) {
-        for (const char* c : codes)
-            if (code == QLatin1String(c))
-                return true;
-        return false;
-    };
-    if (is({"9B", "9M"})) {
+    switch (index) {
+    case 10:  // 9B
+    case 21:  // 9M
         day.unexcused += a;
         if (a < 0)
             day.actual += a;
-    } else if (is({"9D", "9I", "9K"})) {
-        day.excused += a;  // paid absences
-    } else if (code == QLatin1String("9E")) {
+        break;
+    case 12:  // 9D
+    case 17:  // 9I
+    case 19:  // 9K: paid absences
+        day.excused += a;
+        break;
+    case 13:  // 9E
         day.excused += a;
         day.actual += a;
-    } else {  // 9A, 9C, 9F, 9G, 9H, 9J, 9L
+        break;
+    default:  // 9A, 9C, 9F, 9G, 9H, 9J, 9L
         day.excused += a;
         if (a < 0)
             day.actual += a;
+        break;
     }
 }
+
+namespace {
+
+// A short Latin-1 text built in place.
+template <size_t N>
+struct TextBuffer {
+    char chars[N];
+    size_t size = 0;
+
+    void append(const char* text)
+    {
+        while (*text)
+            chars[size++] = *text++;
+    }
+    void append(char c) { chars[size++] = c; }
+    QLatin1StringView view() const { return QLatin1StringView(chars, qsizetype(size)); }
+};
+
+// The text of a buffer, sharing `last` when it reads the same; an empty text stays null.
+template <size_t N>
+QString sharedText(const TextBuffer<N>& buffer, QString& last)
+{
+    if (buffer.size == 0)
+        return QString();
+    if (last != buffer.view())
+        last = QString(buffer.view());
+    return last;
+}
+
+}  // namespace
 
 void DayCalculator::endDay()
 {
     DayResult day;
     day.badge = badge_;
     day.date = date_;
-    day.scheduled = schedule_.scheduledHours();
+    day.scheduled = scheduledHours_;
     day.actual = day.scheduled;
-    if (doublePunch_) {
-        day.punches = QStringLiteral("Double Punches! ");
-        day.missing = QStringLiteral("Invalid! ");
-    }
 
+    // "Double Punches! " and every code with its comma: 16 + 8 * 2 + 13 * 3 characters at most.
+    TextBuffer<80> punches;
+    TextBuffer<32> missing;
+    if (doublePunch_) {
+        punches.append("Double Punches! ");
+        missing.append("Invalid! ");
+    }
     const auto present = [this](int index) { return slots_[static_cast<size_t>(index)].present; };
+    bool anyOther = false;        // a code 9A to 9M was punched
+    bool otherMissing = false;    // a code 9A to 9M was not
+    const auto& codes = punch::punchCodes();
     for (int index = 1; index <= punch::PunchCodeCount; ++index) {
-        const punch::PunchCode& code = punch::punchCode(index);
+        const punch::PunchCode& code = codes[static_cast<size_t>(index - 1)];
         if (present(index)) {
-            day.punches += code.text();
-            if (code.text() != QLatin1String("9M"))
-                day.punches += QLatin1Char(',');
+            punches.append(code.code);
+            if (index != punch::PunchCodeCount)  // no comma after 9M
+                punches.append(',');
             sum(index, slots_[static_cast<size_t>(index)], day);
-        } else if (index <= 2) {
-            day.missing += QString::number(index) + QLatin1Char(',');
-        } else if (index <= 8) {
-            if (schedule_.isConfigured(code.measuredAgainst))
-                day.missing += QString::number(index) + QLatin1Char(',');
-        } else if (!present(2) && !day.missing.contains(QLatin1Char('9'))) {
-            day.missing += QStringLiteral("9x");
+            if (index >= punch::PunchCode::FirstOther)
+                anyOther = true;
+        } else if (index <= 2 || (index <= 8 && schedule_.isConfigured(code.measuredAgainst))) {
+            missing.append(char('0' + index));
+            missing.append(',');
+        } else if (index >= punch::PunchCode::FirstOther) {
+            otherMissing = true;
         }
     }
+    // One "9x" for the codes 9A to 9M when the day has no clock-out.
+    if (otherMissing && !present(2))
+        missing.append("9x");
+    day.punches = sharedText(punches, lastPunches_);
+    day.missing = sharedText(missing, lastMissing_);
 
     if (options_.mode == ScheduleMode::Floating) {
         // Times stay in their slots even when a repeat cleared the present flag.
@@ -193,7 +256,9 @@ void DayCalculator::endDay()
         }
     }
 
-    const auto contains = [&day](int index) { return day.punches.contains(QString::number(index)); };
+    // Whether the Punches text holds a digit 1 to 9: the digit's own code for 1 to 8, any of
+    // the codes 9A to 9M for 9.
+    const auto contains = [&](int digit) { return digit == 9 ? anyOther : present(digit); };
     bool complete = contains(1) && (contains(2) || contains(9));
     static constexpr std::array<std::pair<ScheduleTime, ScheduleTime>, 3> pairTimes{{
         {ScheduleTime::BreakOutA, ScheduleTime::BreakInA},
@@ -210,7 +275,7 @@ void DayCalculator::endDay()
             complete = false;
     }
     day.complete = complete;
-    day.pay = dayPay(schedule_, options_.mode, day);
+    day.pay = payOf(schedule_, salaried_, exempt_, options_.mode, day);
 
     dayOpen_ = false;
     sink_(std::move(day));
@@ -229,41 +294,80 @@ QStringList CalcGrid::header() const
 
 int CalcGrid::column(const QString& head) const { return static_cast<int>(header().indexOf(head)); }
 
-void CalcGrid::append(const DayResult& day, const DateFormat& dates)
+void CalcGrid::clear()
 {
+    rows_.clear();
+    dateFormats_.clear();
+    edited_.clear();
+}
+
+size_t CalcGrid::dateFormatIndex(const DateFormat& dates)
+{
+    if (!dateFormats_.empty() && dateFormats_.back() == dates)
+        return dateFormats_.size() - 1;
+    for (size_t i = 0; i < dateFormats_.size(); ++i)
+        if (dateFormats_[i] == dates)
+            return i;
+    dateFormats_.push_back(dates);
+    return dateFormats_.size() - 1;
+}
+
+void CalcGrid::append(const DayResult& day, const DateFormat& dates) { append(DayResult(day), dates); }
+
+void CalcGrid::append(DayResult&& day, const DateFormat& dates)
+{
+    const size_t format = dateFormatIndex(dates);
+    rows_.push_back({std::move(day), format});
+}
+
+CalcGrid::RowView CalcGrid::row(int r) const
+{
+    if (r < 0 || r >= rowCount())
+        throw std::out_of_range("CalcGrid: no such row");
+    return RowView(*this, r);
+}
+
+GridCell CalcGrid::cell(int r, int c) const
+{
+    const Row& row = rows_.at(static_cast<size_t>(r));
+    if (c < 0 || c >= columnCount())
+        throw std::out_of_range("CalcGrid: no such column");
+    if (!edited_.empty())
+        if (const auto it = edited_.find({r, c}); it != edited_.end())
+            return it->second;
+    const DayResult& day = row.day;
     const auto hours = [](double v) { return GridCell{hoursText(v), v}; };
-    std::vector<GridCell> cells;
-    cells.reserve(11);
-    if (withBadge_)
-        cells.push_back({day.badge, {}});
-    cells.push_back({dates.format(day.date), {}});
-    cells.push_back(hours(day.scheduled));
-    cells.push_back(day.actualShown() ? hours(day.actual) : GridCell{QStringLiteral("Invalid"), day.actual});
-    cells.push_back(hours(day.excused));
-    cells.push_back(hours(day.unexcused));
-    cells.push_back(hours(day.overtime));
-    cells.push_back(hours(day.doubletime));
-    cells.push_back({payText(day.pay), day.pay});
-    cells.push_back({day.punches, {}});
-    cells.push_back({day.missing, {}});
-    rows_.push_back(std::move(cells));
+    switch (withBadge_ ? c : c + 1) {
+    case 0: return {day.badge, {}};
+    case 1: return {dateFormats_[row.dateFormat].format(day.date), {}};
+    case 2: return hours(day.scheduled);
+    case 3: return day.actualShown() ? hours(day.actual) : GridCell{QStringLiteral("Invalid"), day.actual};
+    case 4: return hours(day.excused);
+    case 5: return hours(day.unexcused);
+    case 6: return hours(day.overtime);
+    case 7: return hours(day.doubletime);
+    case 8: return {payText(day.pay), day.pay};
+    case 9: return {day.punches, {}};
+    default: return {day.missing, {}};
+    }
 }
 
 QStringList CalcGrid::rowTexts(int r) const
 {
     QStringList texts;
-    for (const GridCell& cell : row(r))
-        texts << cell.text;
+    texts.reserve(columnCount());
+    for (int c = 0; c < columnCount(); ++c)
+        texts << text(r, c);
     return texts;
 }
 
 void CalcGrid::setText(int r, int c, const QString& text)
 {
-    GridCell& cell = rows_.at(static_cast<size_t>(r)).at(static_cast<size_t>(c));
-    cell.text = text;
+    if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount())
+        throw std::out_of_range("CalcGrid: no such cell");
     bool ok = false;
     const double v = text.toDouble(&ok);
-    cell.value = ok ? std::optional<double>(v) : std::nullopt;
+    edited_[{r, c}] = GridCell{text, ok ? std::optional<double>(v) : std::nullopt};
 }
 
 namespace {
@@ -282,15 +386,43 @@ struct PunchFields {
         p.badge = badge.asString();
         p.date = date.asDate();
         p.occurrence = occurrence.asString();
+        readRest(p);
+        return p;
+    }
+
+    // Amount, Category and Time, in this order.
+    void readRest(PunchRecord& p) const
+    {
         p.amount = amount.asFloat();
         p.category = category.asString();
-        if (!time.isNull())
-            p.time = time.asTime();
-        return p;
+        // One read of the time: a stored value of another kind is left to asTime() to report.
+        const QVariant t = time.value();
+        if (t.isNull())
+            p.time.reset();
+        else
+            p.time = t.typeId() == QMetaType::QTime ? t.toTime() : time.asTime();
     }
 
     Field badge, date, occurrence, amount, category, time;
 };
+
+// Whether text.toUpper() == upper, without building the upper-case text when `text` is ASCII.
+bool equalsInUpperCase(const QString& text, const QString& upper)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return text.toUpper() == upper;
+    // ASCII keeps its length in upper case.
+    if (text.size() != upper.size())
+        return false;
+    const QChar* u = upper.constData();
+    for (const QChar c : text) {
+        const char16_t x = c.unicode();
+        if ((x >= u'a' && x <= u'z' ? char16_t(x - 0x20) : x) != (u++)->unicode())
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -322,30 +454,44 @@ CalcRunCounts calculateRows(Dataset& punches, const WorkSchedule& schedule, Calc
 {
     CalcRunCounts counts;
     DayCalculator calculator(schedule, options, [&](DayResult&& day) {
-        grid.append(day, dates);
+        grid.append(std::move(day), dates);
         ++counts.rows;
     });
     if (punches.eof())
         return counts;
     const PunchFields fields(punches);
     const QString badge = fields.badge.asString().toUpper();
+    PunchRecord p;
+    QString lastBadge;  // the last badge text found equal: rows often share one text
     for (; !punches.eof(); punches.next()) {
-        if (fields.badge.asString().toUpper() != badge)
-            break;
+        // Each column of a row is read once.
+        p.badge = fields.badge.asString();
+        if (p.badge.constData() != lastBadge.constData() || p.badge.size() != lastBadge.size()) {
+            if (!equalsInUpperCase(p.badge, badge))
+                break;
+            lastBadge = p.badge;
+        }
+        bool dateRead = false;
         if (selection.isRange()) {
             // The range is read ordered by date, blank dates first.
-            const QDate date = fields.date.asDate();
-            if (date.isValid() && date > *selection.to)
+            p.date = fields.date.asDate();
+            dateRead = true;
+            if (p.date.isValid() && p.date > *selection.to)
                 break;
-            if (!date.isValid() || date < *selection.from)
+            if (!p.date.isValid() || p.date < *selection.from)
                 continue;
         }
         // A row of no punch code is passed over before its other columns are read.
-        if (punch::punchCodeIndex(fields.occurrence.asString()) == 0) {
+        p.occurrence = fields.occurrence.asString();
+        const int index = punch::punchCodeIndex(p.occurrence);
+        if (index == 0) {
             ++counts.skipped;
             continue;
         }
-        calculator.add(fields.record());
+        if (!dateRead)
+            p.date = fields.date.asDate();
+        fields.readRest(p);
+        calculator.add(p, index);
     }
     calculator.finish();
     return counts;

@@ -5,10 +5,11 @@
 //
 // The day logic (DayCalculator) is fed one punch at a time and keeps only the current day,
 // so a run is linear in the punches and holds nothing but its result rows. The rows go into a
-// CalcGrid, which keeps each cell's text together with its exact number for windows, text
-// reports and printouts alike.
+// CalcGrid, which gives each cell's text together with its exact number for windows, text
+// reports and printouts alike; it keeps the day's values and writes the texts when asked.
 
 #include "data/date_format.h"
+#include "timeclock/punch_codes.h"
 #include "timeproc/work_schedule.h"
 
 #include <QDate>
@@ -17,6 +18,7 @@
 #include <QTime>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -70,7 +72,8 @@ struct DayResult {
 double roundToQuarterHour(double hours);
 
 // The day logic of the calculation for one employee and schedule. Feed punches in the order
-// of the selection; each finished day is handed to the sink.
+// of the selection; each finished day is handed to the sink. The schedule is kept by reference
+// and must stay unchanged while the calculator is in use.
 class DayCalculator {
 public:
     using Sink = std::function<void(DayResult&&)>;
@@ -78,6 +81,8 @@ public:
 
     // Adds a punch. Returns false (and takes no part) when its Occurrence is no punch code.
     bool add(const PunchRecord& punch);
+    // The same for a punch whose code index is known: punch::punchCodeIndex(punch.occurrence).
+    bool add(const PunchRecord& punch, int codeIndex);
     // Ends the day under way, if any.
     void finish();
 
@@ -85,7 +90,7 @@ private:
     struct Slot {
         bool present = false;
         double amount = 0;
-        QString category;
+        punch::CategoryCode category = punch::CategoryCode::Other;  // read for codes 1 to 8 only
         std::optional<QTime> time;
     };
 
@@ -94,6 +99,10 @@ private:
     void sum(int index, const Slot& slot, DayResult& day) const;
 
     const WorkSchedule& schedule_;
+    // Read from the schedule once: the same for every day.
+    double scheduledHours_;
+    bool salaried_;
+    bool exempt_;
     CalcOptions options_;
     Sink sink_;
     bool dayOpen_ = false;
@@ -101,6 +110,9 @@ private:
     QDate date_;
     std::array<Slot, 22> slots_;  // by punch code index 1 to 21
     bool doublePunch_ = false;
+    // The texts of the last row written: the next row with the same texts shares them.
+    QString lastPunches_;
+    QString lastMissing_;
 };
 
 // The day's pay from its values, by the schedule's Type and Exempt.
@@ -115,6 +127,20 @@ struct GridCell {
 
 class CalcGrid {
 public:
+    // The cells of one data row, made when asked.
+    class RowView {
+    public:
+        size_t size() const { return static_cast<size_t>(grid_->columnCount()); }
+        GridCell at(size_t c) const { return grid_->cell(row_, static_cast<int>(c)); }
+        GridCell operator[](size_t c) const { return at(c); }
+
+    private:
+        friend class CalcGrid;
+        RowView(const CalcGrid& grid, int row) : grid_(&grid), row_(row) {}
+        const CalcGrid* grid_;
+        int row_;
+    };
+
     // withBadge: the Calculate All grid, whose first column is "Badge/ID#".
     explicit CalcGrid(bool withBadge = false) : withBadge_(withBadge) {}
 
@@ -124,22 +150,34 @@ public:
     // Column index of a head ("Actual"), -1 when absent.
     int column(const QString& head) const;
 
-    void clear() { rows_.clear(); }
+    void clear();
     void append(const DayResult& day, const DateFormat& dates);
+    void append(DayResult&& day, const DateFormat& dates);
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    const std::vector<GridCell>& row(int r) const { return rows_.at(static_cast<size_t>(r)); }
-    QString text(int r, int c) const { return row(r).at(static_cast<size_t>(c)).text; }
+    // Row and cell positions out of range throw std::out_of_range.
+    RowView row(int r) const;
+    GridCell cell(int r, int c) const;
+    QString text(int r, int c) const { return cell(r, c).text; }
     QStringList rowTexts(int r) const;
     // A cell changed by hand (paste): its number is read back from the text.
     void setText(int r, int c, const QString& text);
 
     // The grid holds data when its first data row's first cell is not empty. A grid without
     // result rows shows one empty data row, so it holds none.
-    bool hasData() const { return !rows_.empty() && !rows_.front().front().text.isEmpty(); }
+    bool hasData() const { return !rows_.empty() && !text(0, 0).isEmpty(); }
 
 private:
+    struct Row {
+        DayResult day;
+        size_t dateFormat;  // in dateFormats_
+    };
+
+    size_t dateFormatIndex(const DateFormat& dates);
+
     bool withBadge_;
-    std::vector<std::vector<GridCell>> rows_;
+    std::vector<Row> rows_;
+    std::vector<DateFormat> dateFormats_;                 // of the rows' Date texts, mostly one
+    std::map<std::pair<int, int>, GridCell> edited_;      // cells set by hand, by row and column
 };
 
 // Which punches a calculation takes: all of the employee's rows in stored order, or a date

@@ -36,18 +36,14 @@ std::optional<QString> categoryFor(int index, double a)
         if (a >= limit)
             return std::nullopt;
         return bySign(cat::Excused, cat::Tardy);
-    }
-    const QString code = punch::punchCode(index).text();
-    if (code == QLatin1String("9B") || code == QLatin1String("9F"))
+    case 10:  // 9B
+    case 14:  // 9F
         return bySign(cat::Excused, cat::Unexcused);
-    if (code == QLatin1String("9E"))
-        return bySign(cat::VacationPlus, cat::VacationMinus);
-    if (code == QLatin1String("9G"))
-        return bySign(cat::Excused, cat::VacationMinus);
-    if (code == QLatin1String("9H"))
-        return bySign(cat::Excused, cat::SickMinus);
-    if (code == QLatin1String("9M"))
-        return cat::Unexcused;
+    case 13: return bySign(cat::VacationPlus, cat::VacationMinus);  // 9E
+    case 15: return bySign(cat::Excused, cat::VacationMinus);       // 9G
+    case 16: return bySign(cat::Excused, cat::SickMinus);           // 9H
+    case 21: return cat::Unexcused;                                 // 9M
+    }
     return cat::Excused;  // 9A, 9C, 9D, 9I, 9J, 9K, 9L: excused whatever the sign
 }
 
@@ -102,7 +98,11 @@ EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedul
             time = punches.field("Time");
             occurrence = punches.field("Occurrence");
         }
-        const std::optional<QTime> punchTime = time->isNull() ? std::nullopt : std::optional<QTime>(time->asTime());
+        // One read of the time: a stored value of another kind is left to asTime() to report.
+        const QVariant storedTime = time->value();
+        std::optional<QTime> punchTime;
+        if (!storedTime.isNull())
+            punchTime = storedTime.typeId() == QMetaType::QTime ? storedTime.toTime() : time->asTime();
         const PunchEvaluation e = evaluatePunch(occurrence->asString(), punchTime, schedule);
         switch (e.outcome) {
         case PunchEvaluation::Outcome::UnknownCode:

@@ -215,6 +215,89 @@ TEST(HoursCalculation, PayFormulas)
     EXPECT_EQ(days[0].pay, 0);
 }
 
+TEST(HoursCalculation, GridCellsAndHandSetTexts)
+{
+    DayResult day;
+    day.badge = "B1";
+    day.date = QDate(2026, 12, 7);
+    day.scheduled = 8;
+    day.actual = 7.6666;
+    day.complete = true;
+    day.pay = 153.3333;
+    day.punches = "1,2,";
+    day.missing = "5,6,";
+    DayResult incomplete = day;
+    incomplete.complete = false;
+
+    CalcGrid grid(true);
+    EXPECT_FALSE(grid.hasData());
+    grid.append(day, DateFormat{});
+    grid.append(std::move(incomplete), DateFormat::fromPattern("dd.MM.yyyy"));
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_TRUE(grid.hasData());
+    EXPECT_EQ(grid.rowTexts(0), QStringList({"B1", "12/7/2026", "8.000", "7.670", "0.000", "0.000", "0.000", "0.000",
+                                             "153.330", "1,2,", "5,6,"}));
+    // Each row keeps the date format it was added with; Invalid keeps the exact hours.
+    EXPECT_EQ(grid.text(1, 1), "07.12.2026");
+    const GridCell& invalid = grid.row(1).at(3);
+    EXPECT_EQ(invalid.text, "Invalid");
+    EXPECT_EQ(invalid.value, 7.6666);
+    EXPECT_EQ(grid.row(0)[2].value, 8.0);
+    EXPECT_EQ(grid.row(0).at(0).value, std::nullopt);
+    EXPECT_EQ(grid.row(0).size(), 11u);
+
+    // A pasted text replaces the cell's text and number; other cells keep theirs.
+    grid.setText(0, 3, "7.5");
+    grid.setText(1, 2, "n/a");
+    EXPECT_EQ(grid.row(0).at(3).text, "7.5");
+    EXPECT_EQ(grid.row(0).at(3).value, 7.5);
+    EXPECT_EQ(grid.row(1).at(2).value, std::nullopt);
+    EXPECT_EQ(grid.row(1).at(3).text, "Invalid");
+    grid.setText(0, 0, "");
+    EXPECT_FALSE(grid.hasData());
+
+    EXPECT_THROW(grid.row(2), std::out_of_range);
+    EXPECT_THROW(grid.row(0).at(11), std::out_of_range);
+    EXPECT_THROW(grid.setText(0, -1, "x"), std::out_of_range);
+    grid.clear();
+    grid.append(day, DateFormat{});
+    EXPECT_EQ(grid.text(0, 0), "B1");  // the cleared grid forgot its hand-set cells
+
+    CalcGrid one(false);
+    one.append(day, DateFormat{});
+    EXPECT_EQ(one.rowTexts(0).size(), 10);
+    EXPECT_EQ(one.text(0, 0), "12/7/2026");
+    EXPECT_EQ(one.row(0).at(9).text, "5,6,");
+}
+
+TEST(HoursCalculation, OtherCodesAndTheCompletenessRule)
+{
+    // The completeness rule looks for the digits 1 to 9 in the Punches text: any code 9A to 9M
+    // stands in for the missing "2", and "9x" is missing only while neither is there.
+    struct Case {
+        std::vector<P> punches;
+        const char* punched;
+        const char* missing;
+        bool complete;
+    };
+    const Case cases[] = {
+        {{{"1"}, {"5"}, {"6"}, {"9b"}}, "1,5,6,9B,", "2,9x", true},
+        {{{"1"}, {"5"}, {"6"}, {"9A"}, {"9M"}}, "1,5,6,9A,9M", "2,9x", true},
+        {{{"1"}, {"2"}, {"5"}}, "1,2,5,", "6,", false},
+        {{{"2"}, {"5"}, {"6"}, {"9C"}}, "2,5,6,9C,", "1,", false},
+        {{{" 1 "}, {"2"}, {"9l"}}, "1,2,9L,", "5,6,", true},
+        {{{"3"}, {"4"}}, "3,4,", "1,2,5,6,9x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.punched);
+        const auto days = run(standardSchedule(), c.punches);
+        ASSERT_EQ(days.size(), 1u);
+        EXPECT_EQ(days[0].punches, c.punched);
+        EXPECT_EQ(days[0].missing, c.missing);
+        EXPECT_EQ(days[0].complete, c.complete);
+    }
+}
+
 namespace quorva::test {
 
 class CalcOneTable : public TimeprocTest {};
@@ -282,6 +365,35 @@ TEST_F(CalcOneTable, AllRecordsWithoutPunchesHasNoDataAndTextInAmountIsReported)
     ASSERT_EQ(ui.messages("error").size(), 1);
     EXPECT_TRUE(ui.messages("error")[0].contains("Amount")) << ui.messages("error")[0];
     EXPECT_EQ(column(tables::ClockPunches, "Occurrence", "B1"), QStringList({"1"}));
+
+    // So does a time column holding text.
+    {
+        auto ds = open(tables::ClockPunches);
+        ds->tableFile()->exec("UPDATE quorva7 SET \"Amount\" = 0, \"Time\" = 'late'");
+    }
+    ui.clear();
+    EXPECT_EQ(command::calcOne(db, "B1", std::nullopt, std::nullopt, false, false, home.file("z.txt"), ui), 1);
+    ASSERT_EQ(ui.messages("error").size(), 1);
+    EXPECT_TRUE(ui.messages("error")[0].contains("Time")) << ui.messages("error")[0];
+}
+
+// The walk takes the rows of the first row's badge in any case, as the upper-case texts compare.
+TEST_F(CalcOneTable, RowsOfTheSameBadgeInAnyCase)
+{
+    const std::tuple<QString, int, const char*> rows[] = {
+        {QString::fromUtf8("Stra\u00dfe"), 0, "1"}, {"STRASSE", 0, "2"}, {"strasse", 1, "1"},
+        {QString::fromUtf8("stra\u00dfe"), 2, "1"}, {"Strase", 3, "1"}};
+    for (const auto& [badge, day, code] : rows)
+        addPunch(badge, monday.addDays(day), code, "08:00:00");
+    auto punches = open(tables::ClockPunches);
+    ASSERT_FALSE(punches->eof());
+    CalcGrid grid;
+    const CalcRunCounts counts = calculateRows(*punches, WorkSchedule{}, {}, {}, grid, ui.format);
+    EXPECT_EQ(counts.rows, 3);
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.text(2, 0), "12/9/2026");
+    EXPECT_EQ(grid.text(0, 8), "1,2,");
+    EXPECT_FALSE(punches->eof());
 }
 
 }  // namespace quorva::test
