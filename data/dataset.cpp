@@ -630,6 +630,14 @@ QVariant Dataset::valueAt(int row, int column) const
     return cellValue(row, column);
 }
 
+std::optional<StoredRow::Cell> Dataset::storedCell(int column) const
+{
+    const StoredRow* r = rowAt(current_);
+    if (!r || !r->isLoaded() || column < 0 || size_t(column) >= r->size() || r->isWritten(size_t(column)))
+        return std::nullopt;
+    return r->cell(size_t(column));
+}
+
 const QVariant& Dataset::bufferValue(int index) const
 {
     return cellValue(current_, index);

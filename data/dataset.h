@@ -144,6 +144,9 @@ public:
     QVariant value(const QString& name) { return field(name).value(); }
     // A value of any row without moving to it (for grids).
     QVariant valueAt(int row, int column) const;
+    // The current row's cell of a column as the table stores it, for readers that compare
+    // stored forms; nullopt without a current row or for a column set since it was read.
+    std::optional<StoredRow::Cell> storedCell(int column) const;
 
     // Changes.
     DatasetState state() const { return state_; }

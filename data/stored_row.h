@@ -75,6 +75,8 @@ public:
     void setValue(size_t column, QVariant value);
     // Whether any of the columns (bits 0..63) holds a value set here rather than the stored one.
     bool writtenAmong(quint64 columns) const;
+    // Whether a column holds a value set here rather than the stored one.
+    bool isWritten(size_t column) const { return flags()[column] & Written; }
     // The stored cell of a column (meaningless where a value was set).
     Cell cell(size_t column) const;
 

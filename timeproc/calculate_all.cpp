@@ -6,9 +6,248 @@
 #include "timeproc/employee_list.h"
 #include "timeproc/punch_evaluation.h"
 
+#include <sqlite3.h>
+
+#include <QHash>
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace quorva::timeproc {
+
+namespace {
+
+// What a run reads and writes, shared by its two ways of going through the punches.
+struct Run {
+    const Database& db;
+    Interaction& ui;
+    CalcOptions calc;
+    PunchSelection range;
+    DateFormat dates;
+    CalcAllResult& result;
+};
+
+// Calculates one employee's range from an ordered query, after the evaluation.
+void calculateFromQuery(Run& run, const QString& badge, const WorkSchedule& schedule, Dataset* rowsOf = nullptr)
+{
+    Dataset punches;
+    openPunchSelection(punches, run.db, badge, run.range, run.dates, rowsOf);
+    run.result.skipped += calculateRows(punches, schedule, run.calc, run.range, run.result.grid, run.dates).skipped;
+}
+
+// Employee by employee: evaluate all of an employee's punches, then calculate the range. Each
+// employee's punches are reached through the Badge/ID# index, wherever they lie in the table.
+void runByEmployee(Run& run, const QStringList& badges)
+{
+    for (const QString& badge : badges) {
+        run.ui.progress(QStringLiteral("Calculating ") + badge);
+        const WorkSchedule schedule = loadSchedule(run.db, badge);
+        // Every punch of the employee is evaluated, whatever its date; the range is then read
+        // with the new amounts.
+        Dataset all;
+        all.setDatabase(run.db);
+        all.setDateFormat(run.dates);
+        all.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+        all.open();
+        evaluatePunchRows(all, schedule, run.ui);
+        // The range in date order: the rows just read and posted need not be read again, nor
+        // ordered by another query.
+        calculateFromQuery(run, badge, schedule, &all);
+    }
+}
+
+// One employee of a run through the whole table.
+struct EmployeeWalk {
+    QString badge;
+    WorkSchedule schedule;
+    // Evaluation: the codes of the punches whose time is not configured, in stored order,
+    // and the error that stopped it.
+    std::vector<int> notConfigured;
+    std::optional<EngineError> failed;
+
+    // Calculation as the rows come. A row the walk cannot place as the ordered selection
+    // would (a date out of order, a stored form that sorts otherwise, a value that does not
+    // read) leaves the employee to an ordered query after the walk.
+    bool ordered = true;
+    std::vector<DayResult> days;
+    int skipped = 0;
+    std::unique_ptr<DayCalculator> calculator;
+    struct Held {
+        QByteArray code;  // the Occurrence as stored, for ordering the day
+        int codeIndex;
+        PunchRecord record;
+    };
+    QDate day;                 // the date of the punches held
+    std::vector<Held> held;    // the day's punches in the range, in stored order
+};
+
+// Hands the punches of the day held to the day logic in the selection's order: by code as
+// SQLite's NOCASE orders the stored texts, then in stored order.
+void releaseDay(EmployeeWalk& e)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    std::stable_sort(e.held.begin(), e.held.end(), [&](const EmployeeWalk::Held& a, const EmployeeWalk::Held& b) {
+        return std::lexicographical_compare(a.code.begin(), a.code.end(), b.code.begin(), b.code.end(),
+                                            [&](char x, char y) { return lower(x) < lower(y); });
+    });
+    for (const auto& h : e.held)
+        e.calculator->add(h.record, h.codeIndex);
+    e.held.clear();
+}
+
+// A stored date in its own form, yyyy-MM-dd, which sorts as the dates do.
+std::optional<QDate> storedDate(const StoredRow::Cell& cell)
+{
+    const QByteArrayView b = cell.bytes;
+    if (cell.storage != SQLITE_TEXT || b.size() != 10 || b[4] != '-' || b[7] != '-')
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    for (qsizetype i = 0, part = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++part;
+            continue;
+        }
+        if (b[i] < '0' || b[i] > '9')
+            return std::nullopt;
+        parts[part] = parts[part] * 10 + (b[i] - '0');
+    }
+    const QDate d(parts[0], parts[1], parts[2]);
+    if (!d.isValid() || parts[0] <= 0)
+        return std::nullopt;
+    return d;
+}
+
+// Takes the current row into an employee's calculation.
+void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& fields, int dateColumn,
+                         int occurrenceColumn, const PunchSelection& range)
+{
+    const std::optional<StoredRow::Cell> dateCell = punches.storedCell(dateColumn);
+    if (!dateCell) {
+        e.ordered = false;
+        return;
+    }
+    if (dateCell->storage == SQLITE_NULL)
+        return;  // blank dates are passed over
+    const std::optional<QDate> date = storedDate(*dateCell);
+    if (!date) {
+        e.ordered = false;
+        return;
+    }
+    if (*date < *range.from || *date > *range.to)
+        return;
+    const int codeIndex = punch::punchCodeIndex(fields.occurrence.asString());
+    if (codeIndex == 0) {
+        ++e.skipped;
+        return;
+    }
+    const std::optional<StoredRow::Cell> codeCell = punches.storedCell(occurrenceColumn);
+    if (!codeCell || codeCell->storage != SQLITE_TEXT ||
+        !std::all_of(codeCell->bytes.begin(), codeCell->bytes.end(), [](char c) { return c > 0; })) {
+        e.ordered = false;
+        return;
+    }
+    if (!e.held.empty() && *date != e.day) {
+        if (*date < e.day) {
+            e.ordered = false;
+            return;
+        }
+        releaseDay(e);
+    }
+    e.day = *date;
+    EmployeeWalk::Held h{codeCell->bytes.toByteArray(), codeIndex, {}};
+    h.record.badge = e.badge;
+    h.record.date = *date;
+    h.record.occurrence = fields.occurrence.asString();
+    fields.readRest(h.record);
+    e.held.push_back(std::move(h));
+}
+
+// The whole table in stored order, once: each punch of an employee of the run is evaluated and
+// taken into that employee's calculation as it comes. Punches are stored as the clock took
+// them, everyone's of a day side by side, so this reads and writes each page once where
+// going employee by employee reaches every page once per employee.
+void runInOnePass(Run& run, const QStringList& badges)
+{
+    std::vector<std::unique_ptr<EmployeeWalk>> walks;
+    QHash<QString, EmployeeWalk*> byBadge;
+    for (const QString& badge : badges) {
+        if (byBadge.contains(badge))
+            continue;  // a badge listed twice is calculated once and shown twice
+        auto e = std::make_unique<EmployeeWalk>();
+        e->badge = badge;
+        e->schedule = loadSchedule(run.db, badge);
+        EmployeeWalk* walk = e.get();
+        e->calculator = std::make_unique<DayCalculator>(walk->schedule, run.calc,
+                                                        [walk](DayResult&& day) { walk->days.push_back(std::move(day)); });
+        byBadge.insert(badge, walk);
+        walks.push_back(std::move(e));
+    }
+
+    run.ui.progress(QStringLiteral("Evaluating punches"));
+    {
+        Dataset punches;
+        punches.setDatabase(run.db);
+        punches.setDateFormat(run.dates);
+        punches.setQuery({tables::ClockPunches, {}, {}, true});
+        punches.open();
+        const PunchFields fields(punches);
+        const int dateColumn = punches.fieldIndex(QStringLiteral("Date"));
+        const int occurrenceColumn = punches.fieldIndex(QStringLiteral("Occurrence"));
+        PunchRowEvaluator evaluator(punches);
+        const int badgeColumn = punches.fieldIndex(QStringLiteral("Badge/ID#"));
+        for (punches.first(); !punches.eof(); punches.next()) {
+            // The badge as the employee's query compares it: a stored text, byte for byte.
+            const std::optional<StoredRow::Cell> badgeCell = punches.storedCell(badgeColumn);
+            if (!badgeCell || badgeCell->storage != SQLITE_TEXT)
+                continue;
+            EmployeeWalk* e = byBadge.value(fields.badge.asString());
+            if (!e || e->failed)
+                continue;
+            try {
+                const PunchEvaluation result = evaluator.evaluateCurrent(e->schedule);
+                if (result.outcome == PunchEvaluation::Outcome::NotConfigured)
+                    e->notConfigured.push_back(punch::punchCodeIndex(fields.occurrence.asString()));
+            } catch (const EngineError& error) {
+                // The employee's evaluation ends here, as it would have on its own.
+                if (punches.state() != DatasetState::Browse)
+                    punches.cancel();
+                e->failed = error;
+                continue;
+            }
+            if (!e->ordered)
+                continue;
+            try {
+                takeIntoCalculation(*e, punches, fields, dateColumn, occurrenceColumn, run.range);
+            } catch (const EngineError&) {
+                e->ordered = false;  // the ordered query meets the same value and reports it
+            }
+        }
+    }
+    for (auto& e : walks)
+        if (e->ordered) {
+            releaseDay(*e);
+            e->calculator->finish();
+        }
+
+    // The results in the order of the list, with the evaluation's messages of each employee.
+    for (const QString& badge : badges) {
+        run.ui.progress(QStringLiteral("Calculating ") + badge);
+        EmployeeWalk& e = *byBadge.value(badge);
+        for (int codeIndex : e.notConfigured)
+            run.ui.error(notConfiguredMessage(punch::punchCode(codeIndex), e.schedule.badge));
+        if (e.failed)
+            throw *e.failed;
+        if (e.ordered) {
+            for (const DayResult& day : e.days)
+                run.result.grid.append(day, run.dates);
+            run.result.skipped += e.skipped;
+        } else {
+            calculateFromQuery(run, badge, e.schedule);
+        }
+    }
+}
+
+}  // namespace
 
 RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Interaction& ui, CalcAllResult& result)
 {
@@ -29,43 +268,20 @@ RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Intera
     result.grid = CalcGrid(true);
     result.skipped = 0;
 
-    const DateFormat dates = ui.shortDateFormat();
-    const PunchSelection range{options.start, options.end};
-
-    // Every employee's walk reaches the same two tables: they stay open for the whole run, and
-    // the posts of all the walks go into one transaction, committed when the run ends or
-    // stops on an error. Closing the punch table after each employee would write its log
-    // back into the table every time, and a commit per employee would write the pages that
-    // employees share (the clock stores everyone's punches of a day side by side) once per
-    // employee instead of once. Opened at the first employee, as the walks opened them.
-    std::shared_ptr<TableFile> punchFile, scheduleFile;
-    std::optional<WalkTransaction> walk;
-    forEachEmployee(db, options.department, [&](const QString& badge) {
-        if (!walk) {
-            scheduleFile = db.table(tables::WorkSchedule);
-            punchFile = db.table(tables::ClockPunches);
-            walk.emplace(punchFile);
-        }
-        ui.progress(QStringLiteral("Calculating ") + badge);
-        const WorkSchedule schedule = loadSchedule(db, badge);
-
-        // Every punch of the employee is evaluated, whatever its date; the range is then read
-        // with the new amounts.
-        Dataset all;
-        all.setDatabase(db);
-        all.setDateFormat(dates);
-        all.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
-        all.open();
-        evaluatePunchRows(all, schedule, ui);
-
-        // The range in date order: the rows just read and posted need not be read again, nor
-        // ordered by another query.
-        Dataset punches;
-        openPunchSelection(punches, db, badge, range, dates, &all);
-        all.close();
-        result.skipped += calculateRows(punches, schedule, calc, range, result.grid, dates).skipped;
-    });
-    walk.reset();  // commits; a failed commit throws here, before the run reports
+    QStringList badges;
+    forEachEmployee(db, options.department, [&](const QString& badge) { badges << badge; });
+    if (!badges.isEmpty()) {
+        Run run{db, ui, calc, PunchSelection{options.start, options.end}, ui.shortDateFormat(), result};
+        // The posts of the whole run go into one transaction, committed when the run ends or
+        // stops on an error; the table stays open throughout.
+        WalkTransaction walk(db.table(tables::ClockPunches));
+        // A run over a small part of the index reads only its employees' punches; a run over
+        // most of it reads the table once.
+        if (badges.size() * 4 < employeeCount(db))
+            runByEmployee(run, badges);
+        else
+            runInOnePass(run, badges);
+    }
     if (const QString warning = skippedPunchesText(result.skipped); !warning.isEmpty())
         ui.information(warning);
     return RunStatus::Done;

@@ -23,4 +23,13 @@ void forEachEmployee(const Database& db, const std::optional<QString>& departmen
         visit(list.field(QStringLiteral("Badge/ID#")).asString());
 }
 
+int employeeCount(const Database& db)
+{
+    Dataset list;
+    list.setDatabase(db);
+    list.setQuery({tables::EmployeeIndex, {}, {}, false});
+    list.open();
+    return list.rowCount();
+}
+
 }  // namespace quorva::timeproc

@@ -20,4 +20,7 @@ QString departmentText(const std::optional<QString>& department);
 void forEachEmployee(const Database& db, const std::optional<QString>& department,
                      const std::function<void(const QString& badge)>& visit);
 
+// The number of Employee Index rows.
+int employeeCount(const Database& db);
+
 }  // namespace quorva::timeproc

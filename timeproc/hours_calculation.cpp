@@ -372,40 +372,6 @@ void CalcGrid::setText(int r, int c, const QString& text)
 
 namespace {
 
-// The columns of a punch row, found once for a walk: a field reads the current row.
-struct PunchFields {
-    explicit PunchFields(Dataset& punches)
-        : badge(punches.field("Badge/ID#")), date(punches.field("Date")), occurrence(punches.field("Occurrence")),
-          amount(punches.field("Amount")), category(punches.field("Category")), time(punches.field("Time"))
-    {
-    }
-
-    PunchRecord record() const
-    {
-        PunchRecord p;
-        p.badge = badge.asString();
-        p.date = date.asDate();
-        p.occurrence = occurrence.asString();
-        readRest(p);
-        return p;
-    }
-
-    // Amount, Category and Time, in this order.
-    void readRest(PunchRecord& p) const
-    {
-        p.amount = amount.asFloat();
-        p.category = category.asString();
-        // One read of the time: a stored value of another kind is left to asTime() to report.
-        const QVariant t = time.value();
-        if (t.isNull())
-            p.time.reset();
-        else
-            p.time = t.typeId() == QMetaType::QTime ? t.toTime() : time.asTime();
-    }
-
-    Field badge, date, occurrence, amount, category, time;
-};
-
 // Whether text.toUpper() == upper, without building the upper-case text when `text` is ASCII.
 bool equalsInUpperCase(const QString& text, const QString& upper)
 {
@@ -425,6 +391,34 @@ bool equalsInUpperCase(const QString& text, const QString& upper)
 }
 
 }  // namespace
+
+PunchFields::PunchFields(Dataset& punches)
+    : badge(punches.field("Badge/ID#")), date(punches.field("Date")), occurrence(punches.field("Occurrence")),
+      amount(punches.field("Amount")), category(punches.field("Category")), time(punches.field("Time"))
+{
+}
+
+PunchRecord PunchFields::record() const
+{
+    PunchRecord p;
+    p.badge = badge.asString();
+    p.date = date.asDate();
+    p.occurrence = occurrence.asString();
+    readRest(p);
+    return p;
+}
+
+void PunchFields::readRest(PunchRecord& p) const
+{
+    p.amount = amount.asFloat();
+    p.category = category.asString();
+    // One read of the time: a stored value of another kind is left to asTime() to report.
+    const QVariant t = time.value();
+    if (t.isNull())
+        p.time.reset();
+    else
+        p.time = t.typeId() == QMetaType::QTime ? t.toTime() : time.asTime();
+}
 
 PunchRecord punchRecordAt(Dataset& punches)
 {

@@ -8,6 +8,7 @@
 // CalcGrid, which gives each cell's text together with its exact number for windows, text
 // reports and printouts alike; it keeps the day's values and writes the texts when asked.
 
+#include "data/dataset.h"
 #include "data/date_format.h"
 #include "timeclock/punch_codes.h"
 #include "timeproc/work_schedule.h"
@@ -186,6 +187,16 @@ struct PunchSelection {
     std::optional<QDate> from;  // both set: a date range
     std::optional<QDate> to;
     bool isRange() const { return from && to; }
+};
+
+// The columns of a punch row, found once for a walk: a field reads the current row.
+struct PunchFields {
+    explicit PunchFields(Dataset& punches);
+    PunchRecord record() const;
+    // Amount, Category and Time, in this order.
+    void readRest(PunchRecord& p) const;
+
+    Field badge, date, occurrence, amount, category, time;
 };
 
 // Reads the punch row under a dataset's cursor.

@@ -86,24 +86,42 @@ PunchEvaluation evaluatePunch(const QString& occurrence, const std::optional<QTi
     return result;
 }
 
+PunchEvaluation PunchRowEvaluator::evaluateCurrent(const WorkSchedule& schedule)
+{
+    // The columns are found at the first row; a field reads whichever row is current.
+    if (!time_) {
+        time_ = punches_.field("Time");
+        occurrence_ = punches_.field("Occurrence");
+    }
+    // One read of the time: a stored value of another kind is left to asTime() to report.
+    const QVariant storedTime = time_->value();
+    std::optional<QTime> punchTime;
+    if (!storedTime.isNull())
+        punchTime = storedTime.typeId() == QMetaType::QTime ? storedTime.toTime() : time_->asTime();
+    PunchEvaluation e = evaluatePunch(occurrence_->asString(), punchTime, schedule);
+    if (e.outcome == PunchEvaluation::Outcome::Evaluated) {
+        punches_.edit();
+        if (!amount_)
+            amount_ = punches_.field("Amount");
+        amount_->setFloat(e.amount);
+        if (e.category) {
+            if (!category_)
+                category_ = punches_.field("Category");
+            category_->setString(*e.category);
+        }
+        punches_.post();
+    }
+    return e;
+}
+
 EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedule, Interaction& ui)
 {
     EvaluationCounts counts;
     ControlsSuspended quiet(punches);
     WalkTransaction transaction(punches.tableFile());
-    // The columns are found at the first row; a field reads whichever row is current.
-    std::optional<Field> time, occurrence, amount, category;
+    PunchRowEvaluator evaluator(punches);
     for (punches.first(); !punches.eof(); punches.next()) {
-        if (!time) {
-            time = punches.field("Time");
-            occurrence = punches.field("Occurrence");
-        }
-        // One read of the time: a stored value of another kind is left to asTime() to report.
-        const QVariant storedTime = time->value();
-        std::optional<QTime> punchTime;
-        if (!storedTime.isNull())
-            punchTime = storedTime.typeId() == QMetaType::QTime ? storedTime.toTime() : time->asTime();
-        const PunchEvaluation e = evaluatePunch(occurrence->asString(), punchTime, schedule);
+        const PunchEvaluation e = evaluator.evaluateCurrent(schedule);
         switch (e.outcome) {
         case PunchEvaluation::Outcome::UnknownCode:
             ++counts.unknown;
@@ -113,16 +131,6 @@ EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedul
             ui.error(e.message);
             break;
         case PunchEvaluation::Outcome::Evaluated:
-            punches.edit();
-            if (!amount)
-                amount = punches.field("Amount");
-            amount->setFloat(e.amount);
-            if (e.category) {
-                if (!category)
-                    category = punches.field("Category");
-                category->setString(*e.category);
-            }
-            punches.post();
             ++counts.evaluated;
             break;
         }

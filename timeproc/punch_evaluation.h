@@ -2,6 +2,7 @@
 // Punch incident evaluation: each punch is compared with the matching scheduled time, and its
 // Amount (hours, signed in the employer's favour) and Category are stored in the row.
 
+#include "data/dataset.h"
 #include "timeclock/punch_codes.h"
 #include "timeproc/work_schedule.h"
 
@@ -11,7 +12,6 @@
 
 namespace quorva {
 class Database;
-class Dataset;
 class Interaction;
 }
 
@@ -40,6 +40,18 @@ struct EvaluationCounts {
     int evaluated = 0;
     int notConfigured = 0;
     int unknown = 0;
+};
+
+// Evaluates the row under a live punch dataset's cursor and, when it is evaluated, posts its
+// amount and category.
+class PunchRowEvaluator {
+public:
+    explicit PunchRowEvaluator(Dataset& punches) : punches_(punches) {}
+    PunchEvaluation evaluateCurrent(const WorkSchedule& schedule);
+
+private:
+    Dataset& punches_;
+    std::optional<Field> time_, occurrence_, amount_, category_;
 };
 
 // Evaluates every row of a live punch dataset from its first row to its end, posting each
