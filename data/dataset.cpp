@@ -13,7 +13,7 @@ namespace {
 
 constexpr int KeyPage = 4096;   // keys read per step of a lazy unsorted result
 constexpr int Block = 64;       // rows read per statement
-constexpr size_t CacheLimit = 32768;  // rows; a ledger of 20,000 rows stays whole
+constexpr size_t DefaultCacheLimit = 32768;  // rows; a ledger of 20,000 rows stays whole
 
 const QString ReadOnlyMessage = QStringLiteral("Cannot modify a read-only dataset.");
 const QString NotEditingMessage = QStringLiteral("Dataset not in edit or insert mode.");
@@ -135,7 +135,15 @@ void Dataset::disconnectNotify(const QMetaMethod& signal)
         --listeners_;
 }
 
-Dataset::Dataset(QObject* parent) : QObject(parent), cache_(std::make_unique<Cache>()) {}
+Dataset::Dataset(QObject* parent)
+    : QObject(parent), cache_(std::make_unique<Cache>()), cacheLimit_(DefaultCacheLimit)
+{
+}
+
+void Dataset::setCacheLimit(size_t rows)
+{
+    cacheLimit_ = std::max<size_t>(rows, size_t(Block) * 2);
+}
 
 Dataset::~Dataset() = default;
 
@@ -548,7 +556,7 @@ void Dataset::loadBlock(int row) const
     if (wanted.empty())
         return;
     // Make room first, so no row of this block is dropped while it is read.
-    if (cache_->rows.size() + wanted.size() > CacheLimit)
+    if (cache_->rows.size() + wanted.size() > cacheLimit_)
         cache_->clear();
 
     const size_t ncols = file_->columns().size();
@@ -914,7 +922,7 @@ void Dataset::post()
         }
         // The cached row takes the posted values.
         cache_->rows.insert_or_assign(key, std::move(buffer_));
-        if (cache_->rows.size() > CacheLimit)
+        if (cache_->rows.size() > cacheLimit_)
             cache_->clear();
     }
     buffer_ = StoredRow();
@@ -1110,7 +1118,7 @@ void Dataset::takeRowsOf(Dataset& other)
                 mine.insert_or_assign(key, std::move(row));
         theirs.clear();
     }
-    while (mine.size() > CacheLimit)
+    while (mine.size() > cacheLimit_)
         mine.erase(mine.begin());
 }
 

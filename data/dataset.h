@@ -166,6 +166,10 @@ public:
     void onNewRecord(std::function<void(Dataset&)> handler) { newRecord_.push_back(std::move(handler)); }
     void onAfterPost(std::function<void(Dataset&)> handler) { afterPost_.push_back(std::move(handler)); }
 
+    // How many rows read stay in memory (32,768 unless set). A walk that goes through a table
+    // once keeps few: the rows it has passed are not wanted again.
+    void setCacheLimit(size_t rows);
+
     // Suspends the attached views during a walk; they catch up once when resumed.
     void disableControls();
     void enableControls();
@@ -234,6 +238,7 @@ private:
     mutable bool keysComplete_ = true;
     mutable int count_ = 0;       // row count of the stored rows in the result
     std::unique_ptr<Cache> cache_;
+    size_t cacheLimit_;
     // The row rowAt found last, kept while the cache keeps it where it was.
     struct FoundRow {
         int row = -1;

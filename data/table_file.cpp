@@ -192,12 +192,27 @@ void TableFile::reloadColumns()
 
 Statement TableFile::prepare(const QString& sql)
 {
-    auto it = cache_.find(sql);
-    const bool busy = it != cache_.end() && sqlite3_stmt_busy(*it);
-    if (it != cache_.end() && !busy) {
-        sqlite3_reset(*it);
-        sqlite3_clear_bindings(*it);
-        return Statement(*this, *it);
+    // The statements of a walk come back as the very same texts, row after row: they are
+    // found by their text's address before they are looked up by the text.
+    sqlite3_stmt* cached = nullptr;
+    for (const Recent& r : recent_)
+        if (r.stmt && r.sql.constData() == sql.constData() && r.sql.size() == sql.size()) {
+            cached = r.stmt;
+            break;
+        }
+    if (!cached) {
+        const auto it = cache_.constFind(sql);
+        if (it != cache_.constEnd()) {
+            cached = *it;
+            recent_[nextRecent_] = {sql, cached};
+            nextRecent_ = (nextRecent_ + 1) % recent_.size();
+        }
+    }
+    const bool busy = cached && sqlite3_stmt_busy(cached);
+    if (cached && !busy) {
+        sqlite3_reset(cached);
+        sqlite3_clear_bindings(cached);
+        return Statement(*this, cached);
     }
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
@@ -228,6 +243,7 @@ void TableFile::exec(const QString& sql)
         for (sqlite3_stmt* s : std::as_const(cache_))
             sqlite3_finalize(s);
         cache_.clear();
+        recent_ = {};
         reloadColumns();
     }
 }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,12 @@ private:
     std::vector<ColumnDef> columns_;
     QHash<QString, int> columnByName_;  // exact names; other letter cases are searched
     QHash<QString, sqlite3_stmt*> cache_;
+    struct Recent {
+        QString sql;  // held, so that its text's address stays its own
+        sqlite3_stmt* stmt = nullptr;
+    };
+    std::array<Recent, 4> recent_;
+    size_t nextRecent_ = 0;
     int txDepth_ = 0;
 };
 

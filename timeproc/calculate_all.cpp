@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace quorva::timeproc {
 
@@ -73,7 +76,7 @@ struct EmployeeWalk {
     int skipped = 0;
     std::unique_ptr<DayCalculator> calculator;
     struct Held {
-        QByteArray code;  // the Occurrence as stored, for ordering the day
+        std::string code;  // the Occurrence as stored, for ordering the day
         int codeIndex;
         PunchRecord record;
     };
@@ -154,7 +157,7 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
         releaseDay(e);
     }
     e.day = *date;
-    EmployeeWalk::Held h{codeCell->bytes.toByteArray(), codeIndex, {}};
+    EmployeeWalk::Held h{std::string(codeCell->bytes.data(), size_t(codeCell->bytes.size())), codeIndex, {}};
     h.record.badge = e.badge;
     h.record.date = *date;
     h.record.occurrence = fields.occurrence.asString();
@@ -168,6 +171,12 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
 // going employee by employee reaches every page once per employee.
 void runInOnePass(Run& run, const QStringList& badges)
 {
+    // The employees by the stored bytes of their badge: the employee's query compares them so.
+    struct BytesHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, EmployeeWalk*, BytesHash, std::equal_to<>> byBytes;
     std::vector<std::unique_ptr<EmployeeWalk>> walks;
     QHash<QString, EmployeeWalk*> byBadge;
     for (const QString& badge : badges) {
@@ -180,6 +189,7 @@ void runInOnePass(Run& run, const QStringList& badges)
         e->calculator = std::make_unique<DayCalculator>(walk->schedule, run.calc,
                                                         [walk](DayResult&& day) { walk->days.push_back(std::move(day)); });
         byBadge.insert(badge, walk);
+        byBytes.emplace(badge.toStdString(), walk);
         walks.push_back(std::move(e));
     }
 
@@ -189,6 +199,7 @@ void runInOnePass(Run& run, const QStringList& badges)
         punches.setDatabase(run.db);
         punches.setDateFormat(run.dates);
         punches.setQuery({tables::ClockPunches, {}, {}, true});
+        punches.setCacheLimit(256);
         punches.open();
         const PunchFields fields(punches);
         const int dateColumn = punches.fieldIndex(QStringLiteral("Date"));
@@ -200,9 +211,10 @@ void runInOnePass(Run& run, const QStringList& badges)
             const std::optional<StoredRow::Cell> badgeCell = punches.storedCell(badgeColumn);
             if (!badgeCell || badgeCell->storage != SQLITE_TEXT)
                 continue;
-            EmployeeWalk* e = byBadge.value(fields.badge.asString());
-            if (!e || e->failed)
+            const auto found = byBytes.find(std::string_view(badgeCell->bytes.data(), size_t(badgeCell->bytes.size())));
+            if (found == byBytes.end() || found->second->failed)
                 continue;
+            EmployeeWalk* e = found->second;
             try {
                 const PunchEvaluation result = evaluator.evaluateCurrent(e->schedule);
                 if (result.outcome == PunchEvaluation::Outcome::NotConfigured)
