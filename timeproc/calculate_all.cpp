@@ -289,10 +289,11 @@ RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Intera
         WalkTransaction walk(db.table(tables::ClockPunches));
         // A run over a small part of the index reads only its employees' punches; a run over
         // most of it reads the table once.
-        if (badges.size() * 4 < employeeCount(db))
-            runByEmployee(run, badges);
-        else
+        const bool onePass = options.onePass.value_or(badges.size() * 4 >= employeeCount(db));
+        if (onePass)
             runInOnePass(run, badges);
+        else
+            runByEmployee(run, badges);
     }
     if (const QString warning = skippedPunchesText(result.skipped); !warning.isEmpty())
         ui.information(warning);

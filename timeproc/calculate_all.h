@@ -21,6 +21,9 @@ struct CalcAllOptions {
     std::optional<QString> department;    // nullopt: all departments
     ScheduleMode mode = ScheduleMode::Set;
     Rounding rounding = Rounding::None;   // the set schedule always runs unrounded
+    // How the punches are gone through: employee by employee (false) or the whole table once
+    // (true); both give the same results. Unset, the share of the index the run covers decides.
+    std::optional<bool> onePass;
 };
 
 struct CalcAllResult {

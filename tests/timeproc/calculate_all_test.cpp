@@ -138,3 +138,119 @@ TEST_F(CalculateAllTest, AnErrorStopsTheRunAndKeepsWhatWasPosted)
 }
 
 }  // namespace quorva::test
+
+namespace quorva::test {
+
+using namespace quorva::timeproc;
+
+// Going through the table once gives what going employee by employee gives: the same grid,
+// messages, skipped count and stored evaluations, also where rows are stored out of date
+// order, in other forms or with values that do not read.
+TEST_F(TimeprocTest, CalculateAllGivesTheSameResultsEitherWay)
+{
+    addEmployee("A1", "Shop");
+    addEmployee("A2", "Shop");
+    addEmployee("a3", "Shop");
+    addEmployee("A1", "Shop");  // listed twice
+    addEmployee("N4", "Shop");  // no schedule: every punch not configured
+    addEmployee("A5", "Shop");
+    addSchedule("A1");
+    addSchedule("A2");
+    addSchedule("a3", {.breakOutA = "10:00:00", .breakInA = "10:15:00"});
+    addSchedule("A5");
+    const QDate tue = monday.addDays(1);
+    for (const QDate& d : {monday, tue}) {
+        addPunch("A1", d, "1", "08:05:00");
+        addPunch("A2", d, "1", "07:55:00");
+        addPunch("a3", d, "1", "08:00:00");
+        addPunch("a3", d, "3", "10:02:00");
+        addPunch("A1", d, "5", "12:01:00");
+        addPunch("A1", d, "6", "12:58:00");
+        addPunch("a3", d, "4", "10:20:00");
+        addPunch("A2", d, "2", "17:30:00");
+        addPunch("A1", d, "2", "16:50:00");
+        addPunch("N4", d, "1", "08:00:00");
+    }
+    addPunch("A1", tue, "1", "08:07:00");        // a double punch
+    addPunch("A2", monday, "9C", "15:00:00");    // a late row for an earlier day
+    addPunch("a3", tue, "9a", "16:00:00");       // a code typed in lower case
+    addPunch("a3", tue, " 2", "17:00:00");       // and with a blank before it
+    addPunch("A1", QDate(), "2", "17:00:00");    // no date
+    addPunch("A1", monday, "X", "11:00:00");     // no punch code
+    addPunch("A5", monday, "1", "08:10:00");
+    addPunch("A5", monday, "2", "17:00:00");
+    addPunch("A5", tue, "1", "08:00:00");
+    addPunch("a1", monday, "1", "09:00:00");     // another badge: only exact badges count
+    auto punches = db.table(tables::ClockPunches);
+    punches->exec(R"(UPDATE quorva7 SET "Date" = '2026-12-08T00:00' WHERE "Badge/ID#" = 'A5' AND "Occurrence" = '1' AND "Time" = '08:00:00')");
+    punches->exec(R"(UPDATE quorva7 SET "Amount" = 'lots' WHERE "Badge/ID#" = 'N4' AND "Date" = '2026-12-08')");
+
+    struct Outcome {
+        QStringList grid, log, amounts, categories;
+        int skipped = 0;
+    };
+    const auto runWay = [&](bool onePass) {
+        punches->exec(R"(UPDATE quorva7 SET "Amount" = 0, "Category" = NULL WHERE "Amount" IS NOT 'lots')");
+        ui.clear();
+        ui.confirmAnswers = {true};
+        CalcAllOptions options;
+        options.start = monday;
+        options.end = tue;
+        options.onePass = onePass;
+        // N4's unreadable amount ends the run at N4, in both ways after the same messages.
+        CalcAllResult result;
+        EXPECT_THROW(calculateAll(db, options, ui, result), EngineError);
+        Outcome o;
+        for (int r = 0; r < result.grid.rowCount(); ++r)
+            o.grid << result.grid.rowTexts(r).join('|');
+        o.log = ui.log;
+        // Stored evaluations up to the employee the run stopped at: going through the table
+        // once has evaluated A5's punches too.
+        const QStringList badges = column(tables::ClockPunches, "Badge/ID#");
+        const QStringList amounts = column(tables::ClockPunches, "Amount");
+        const QStringList categories = column(tables::ClockPunches, "Category");
+        for (qsizetype i = 0; i < badges.size(); ++i)
+            if (badges[i] != "A5") {
+                o.amounts << amounts[i];
+                o.categories << categories[i];
+            }
+        o.skipped = result.skipped;
+        return o;
+    };
+    const Outcome byEmployee = runWay(false);
+    const Outcome once = runWay(true);
+    EXPECT_EQ(once.grid, byEmployee.grid);
+    EXPECT_EQ(once.log, byEmployee.log);
+    EXPECT_EQ(once.amounts, byEmployee.amounts);
+    EXPECT_EQ(once.categories, byEmployee.categories);
+    EXPECT_EQ(once.skipped, byEmployee.skipped);
+    // The run got as far as N4: A1 twice, A2 and a3 have their rows.
+    EXPECT_GE(byEmployee.grid.size(), 8);
+    EXPECT_TRUE(byEmployee.log.contains("error: Clock In not configured for !"));
+
+    // Without the unreadable amount the run ends, and A5's rows follow.
+    punches->exec(R"(UPDATE quorva7 SET "Amount" = 0 WHERE "Amount" IS 'lots')");
+    CalcAllOptions options;
+    options.start = monday;
+    options.end = tue;
+    std::vector<QStringList> grids, stored;
+    for (bool onePass : {false, true}) {
+        punches->exec(R"(UPDATE quorva7 SET "Amount" = 0, "Category" = NULL)");
+        ui.clear();
+        ui.confirmAnswers = {true};
+        options.onePass = onePass;
+        CalcAllResult result;
+        ASSERT_EQ(calculateAll(db, options, ui, result), RunStatus::Done);
+        QStringList rows;
+        for (int r = 0; r < result.grid.rowCount(); ++r)
+            rows << result.grid.rowTexts(r).join('|');
+        grids.push_back(rows);
+        stored.push_back(column(tables::ClockPunches, "Amount") + column(tables::ClockPunches, "Category"));
+        EXPECT_EQ(result.skipped, 2);  // "X", twice for A1
+    }
+    EXPECT_EQ(grids[1], grids[0]);
+    EXPECT_EQ(stored[1], stored[0]);
+    EXPECT_TRUE(grids[0].last().startsWith("A5|"));
+}
+
+}  // namespace quorva::test
