@@ -427,18 +427,7 @@ bool Dataset::sortKeysOf(const Dataset& other)
         const QByteArrayView b = cell.bytes;
         if (text)
             return std::all_of(b.begin(), b.end(), [](char c) { return c > 0; });
-        if (b.size() != 10 || b[4] != '-' || b[7] != '-')
-            return false;
-        int year = 0, month = 0, day = 0;
-        for (qsizetype i = 0; i < 10; ++i) {
-            if (i == 4 || i == 7)
-                continue;
-            if (b[i] < '0' || b[i] > '9')
-                return false;
-            int& part = i < 4 ? year : i < 7 ? month : day;
-            part = part * 10 + (b[i] - '0');
-        }
-        return year > 0 && QDate(year, month, day).isValid();
+        return isoDate(b).has_value();
     };
     // The stored texts of the order columns, a blank as a null view.
     constexpr size_t MaxOrder = 4;

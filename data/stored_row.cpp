@@ -86,11 +86,8 @@ QVariant convert(const StoredRow::Cell& cell, ColumnType type, RecentTexts& rece
         const QByteArrayView b = cell.bytes;
         switch (type) {
         case ColumnType::Date:
-            if (b.size() == 10 && b[4] == '-' && b[7] == '-') {
-                const QDate d(digits(b, 0, 4), digits(b, 5, 2), digits(b, 8, 2));
-                if (d.isValid())
-                    return d;
-            }
+            if (const auto d = isoDate(b))
+                return *d;
             break;
         case ColumnType::Time:
             if (b.size() == 8 && b[2] == ':' && b[5] == ':') {
@@ -119,6 +116,15 @@ QVariant convert(const StoredRow::Cell& cell, ColumnType type, RecentTexts& rece
 }
 
 }  // namespace
+
+std::optional<QDate> isoDate(QByteArrayView b)
+{
+    if (b.size() != 10 || b[4] != '-' || b[7] != '-')
+        return std::nullopt;
+    // Qt has no year 0, and a field with other than digits reads -1: neither makes a valid date.
+    const QDate d(digits(b, 0, 4), digits(b, 5, 2), digits(b, 8, 2));
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
 
 std::optional<QTime> parseStoredTime(const QString& text)
 {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
 #include <QTime>
 #include <QVariant>
 #include <memory>
@@ -16,6 +17,9 @@
 namespace quorva {
 
 class Statement;
+
+// A date stored in its own form, yyyy-MM-dd, which sorts as the dates do; nullopt otherwise.
+std::optional<QDate> isoDate(QByteArrayView bytes);
 
 // A time as typed or stored: hh:mm:ss, h:mm, with AM/PM, with milliseconds.
 std::optional<QTime> parseStoredTime(const QString& text);

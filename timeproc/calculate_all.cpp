@@ -98,28 +98,6 @@ void releaseDay(EmployeeWalk& e)
     e.held.clear();
 }
 
-// A stored date in its own form, yyyy-MM-dd, which sorts as the dates do.
-std::optional<QDate> storedDate(const StoredRow::Cell& cell)
-{
-    const QByteArrayView b = cell.bytes;
-    if (cell.storage != SQLITE_TEXT || b.size() != 10 || b[4] != '-' || b[7] != '-')
-        return std::nullopt;
-    int parts[3] = {0, 0, 0};
-    for (qsizetype i = 0, part = 0; i < 10; ++i) {
-        if (i == 4 || i == 7) {
-            ++part;
-            continue;
-        }
-        if (b[i] < '0' || b[i] > '9')
-            return std::nullopt;
-        parts[part] = parts[part] * 10 + (b[i] - '0');
-    }
-    const QDate d(parts[0], parts[1], parts[2]);
-    if (!d.isValid() || parts[0] <= 0)
-        return std::nullopt;
-    return d;
-}
-
 // Takes the current row into an employee's calculation.
 void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& fields, int dateColumn,
                          int occurrenceColumn, const PunchSelection& range)
@@ -131,7 +109,7 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
     }
     if (dateCell->storage == SQLITE_NULL)
         return;  // blank dates are passed over
-    const std::optional<QDate> date = storedDate(*dateCell);
+    const std::optional<QDate> date = dateCell->storage == SQLITE_TEXT ? isoDate(dateCell->bytes) : std::nullopt;
     if (!date) {
         e.ordered = false;
         return;

@@ -91,7 +91,7 @@ int calcAll(const Database& db, const QDate& start, const QDate& end, const std:
 {
     return guarded(ui, [&] {
         const CalcAllOptions options{start, end, department, floating ? ScheduleMode::Floating : ScheduleMode::Set,
-                                     round15 ? Rounding::QuarterHour : Rounding::None};
+                                     round15 ? Rounding::QuarterHour : Rounding::None, std::nullopt};
         CalcAllResult result;
         const RunStatus run = calculateAll(db, options, ui, result);
         if (run != RunStatus::Done || outPath.isEmpty())

@@ -158,7 +158,7 @@ RunStatus runStatistics(const Database& db, const StatisticsOptions& options, In
     } else {
         const CalcAllOptions all{options.start, options.end,
                                  options.scope == StatisticsScope::Department ? options.department : std::nullopt,
-                                 options.mode, options.rounding};
+                                 options.mode, options.rounding, std::nullopt};
         // Declining Calculate All leaves its grid as it was; the statistics are taken from it.
         if (calculateAll(db, all, ui, run.calculateAll) == RunStatus::Failed)
             return RunStatus::Failed;
