@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 namespace quorva {
@@ -94,25 +95,16 @@ double Field::asFloat() const
     throw badValue(v, "number");
 }
 
-QDate Field::asDate() const
+const QVariant& Field::valueOfType(int typeId, const char* kind) const
 {
     const QVariant& v = ds_->bufferValue(index_);
-    if (v.isNull())
-        return QDate();
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    throw badValue(v, "date");
+    if (v.isNull() || v.typeId() == typeId)
+        return v;
+    throw badValue(v, kind);
 }
 
-QTime Field::asTime() const
-{
-    const QVariant& v = ds_->bufferValue(index_);
-    if (v.isNull())
-        return QTime();
-    if (v.typeId() == QMetaType::QTime)
-        return v.toTime();
-    throw badValue(v, "time");
-}
+QDate Field::asDate() const { return valueOfType(QMetaType::QDate, "date").toDate(); }
+QTime Field::asTime() const { return valueOfType(QMetaType::QTime, "time").toTime(); }
 
 void Field::setValue(const QVariant& v) { ds_->setBufferValue(index_, v); }
 void Field::setString(const QString& text) { setValue(text); }
@@ -426,7 +418,7 @@ bool Dataset::sortKeysOf(const Dataset& other)
             return false;
         const QByteArrayView b = cell.bytes;
         if (text)
-            return std::all_of(b.begin(), b.end(), [](char c) { return c > 0; });
+            return isPlainAscii(b);
         return isoDate(b).has_value();
     };
     // The stored texts of the order columns, a blank as a null view.
@@ -454,23 +446,14 @@ bool Dataset::sortKeysOf(const Dataset& other)
         }
         entries.push_back(e);
     }
+    // Dates in their stored form sort as their bytes do.
     const auto compare = [](QByteArrayView a, QByteArrayView b, bool text) {
         if (a.isNull() || b.isNull())
             return a.isNull() == b.isNull() ? 0 : a.isNull() ? -1 : 1;
-        const qsizetype n = std::min(a.size(), b.size());
-        for (qsizetype i = 0; i < n; ++i) {
-            char x = a[i];
-            char y = b[i];
-            if (text) {
-                if (x >= 'A' && x <= 'Z')
-                    x += 'a' - 'A';
-                if (y >= 'A' && y <= 'Z')
-                    y += 'a' - 'A';
-            }
-            if (x != y)
-                return x < y ? -1 : 1;
-        }
-        return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+        if (text)
+            return compareNoCase(a, b);
+        const int r = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
+        return r != 0 ? (r < 0 ? -1 : 1) : a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
     };
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         for (size_t i = 0; i < order.size(); ++i)

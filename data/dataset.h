@@ -73,6 +73,8 @@ public:
     void clear();
 
 private:
+    // The value, blank or of the type; another stored text throws the error below.
+    const QVariant& valueOfType(int typeId, const char* kind) const;
     // The error for a stored text that is not a value of the column's kind.
     EngineError badValue(const QVariant& v, const char* kind) const;
 

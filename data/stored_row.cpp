@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <QDate>
+#include <algorithm>
 #include <cstring>
 
 namespace quorva {
@@ -124,6 +125,24 @@ std::optional<QDate> isoDate(QByteArrayView b)
     // Qt has no year 0, and a field with other than digits reads -1: neither makes a valid date.
     const QDate d(digits(b, 0, 4), digits(b, 5, 2), digits(b, 8, 2));
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+bool isPlainAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0; });
+}
+
+int compareNoCase(QByteArrayView a, QByteArrayView b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char x = lower(a[i]);
+        const char y = lower(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 std::optional<QTime> parseStoredTime(const QString& text)

@@ -21,6 +21,12 @@ class Statement;
 // A date stored in its own form, yyyy-MM-dd, which sorts as the dates do; nullopt otherwise.
 std::optional<QDate> isoDate(QByteArrayView bytes);
 
+// Whether a stored text is plain ASCII: such texts sort in memory as SQLite sorts them.
+bool isPlainAscii(QByteArrayView bytes);
+// The order SQLite's NOCASE gives two stored texts of plain ASCII: their bytes with the letters
+// in lower case; -1, 0 or 1.
+int compareNoCase(QByteArrayView a, QByteArrayView b);
+
 // A time as typed or stored: hh:mm:ss, h:mm, with AM/PM, with milliseconds.
 std::optional<QTime> parseStoredTime(const QString& text);
 

@@ -8,7 +8,6 @@
 
 #include <sqlite3.h>
 
-#include <QHash>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -88,10 +87,9 @@ struct EmployeeWalk {
 // SQLite's NOCASE orders the stored texts, then in stored order.
 void releaseDay(EmployeeWalk& e)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
-    std::stable_sort(e.held.begin(), e.held.end(), [&](const EmployeeWalk::Held& a, const EmployeeWalk::Held& b) {
-        return std::lexicographical_compare(a.code.begin(), a.code.end(), b.code.begin(), b.code.end(),
-                                            [&](char x, char y) { return lower(x) < lower(y); });
+    std::stable_sort(e.held.begin(), e.held.end(), [](const EmployeeWalk::Held& a, const EmployeeWalk::Held& b) {
+        return compareNoCase(QByteArrayView(a.code.data(), qsizetype(a.code.size())),
+                             QByteArrayView(b.code.data(), qsizetype(b.code.size()))) < 0;
     });
     for (const auto& h : e.held)
         e.calculator->add(h.record, h.codeIndex);
@@ -116,14 +114,14 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
     }
     if (*date < *range.from || *date > *range.to)
         return;
-    const int codeIndex = punch::punchCodeIndex(fields.occurrence.asString());
+    const QString occurrence = fields.occurrence.asString();
+    const int codeIndex = punch::punchCodeIndex(occurrence);
     if (codeIndex == 0) {
         ++e.skipped;
         return;
     }
     const std::optional<StoredRow::Cell> codeCell = punches.storedCell(occurrenceColumn);
-    if (!codeCell || codeCell->storage != SQLITE_TEXT ||
-        !std::all_of(codeCell->bytes.begin(), codeCell->bytes.end(), [](char c) { return c > 0; })) {
+    if (!codeCell || codeCell->storage != SQLITE_TEXT || !isPlainAscii(codeCell->bytes)) {
         e.ordered = false;
         return;
     }
@@ -138,7 +136,7 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
     EmployeeWalk::Held h{std::string(codeCell->bytes.data(), size_t(codeCell->bytes.size())), codeIndex, {}};
     h.record.badge = e.badge;
     h.record.date = *date;
-    h.record.occurrence = fields.occurrence.asString();
+    h.record.occurrence = occurrence;
     fields.readRest(h.record);
     e.held.push_back(std::move(h));
 }
@@ -154,21 +152,17 @@ void runInOnePass(Run& run, const QStringList& badges)
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, EmployeeWalk*, BytesHash, std::equal_to<>> byBytes;
-    std::vector<std::unique_ptr<EmployeeWalk>> walks;
-    QHash<QString, EmployeeWalk*> byBadge;
+    std::unordered_map<std::string, std::unique_ptr<EmployeeWalk>, BytesHash, std::equal_to<>> byBytes;
     for (const QString& badge : badges) {
-        if (byBadge.contains(badge))
+        auto& e = byBytes[badge.toStdString()];
+        if (e)
             continue;  // a badge listed twice is calculated once and shown twice
-        auto e = std::make_unique<EmployeeWalk>();
+        e = std::make_unique<EmployeeWalk>();
         e->badge = badge;
         e->schedule = loadSchedule(run.db, badge);
         EmployeeWalk* walk = e.get();
         e->calculator = std::make_unique<DayCalculator>(walk->schedule, run.calc,
                                                         [walk](DayResult&& day) { walk->days.push_back(std::move(day)); });
-        byBadge.insert(badge, walk);
-        byBytes.emplace(badge.toStdString(), walk);
-        walks.push_back(std::move(e));
     }
 
     run.ui.progress(QStringLiteral("Evaluating punches"));
@@ -192,7 +186,7 @@ void runInOnePass(Run& run, const QStringList& badges)
             const auto found = byBytes.find(std::string_view(badgeCell->bytes.data(), size_t(badgeCell->bytes.size())));
             if (found == byBytes.end() || found->second->failed)
                 continue;
-            EmployeeWalk* e = found->second;
+            EmployeeWalk* e = found->second.get();
             try {
                 const PunchEvaluation result = evaluator.evaluateCurrent(e->schedule);
                 if (result.outcome == PunchEvaluation::Outcome::NotConfigured)
@@ -213,7 +207,7 @@ void runInOnePass(Run& run, const QStringList& badges)
             }
         }
     }
-    for (auto& e : walks)
+    for (auto& [bytes, e] : byBytes)
         if (e->ordered) {
             releaseDay(*e);
             e->calculator->finish();
@@ -222,7 +216,7 @@ void runInOnePass(Run& run, const QStringList& badges)
     // The results in the order of the list, with the evaluation's messages of each employee.
     for (const QString& badge : badges) {
         run.ui.progress(QStringLiteral("Calculating ") + badge);
-        EmployeeWalk& e = *byBadge.value(badge);
+        EmployeeWalk& e = *byBytes.find(badge.toStdString())->second;
         for (int codeIndex : e.notConfigured)
             run.ui.error(notConfiguredMessage(punch::punchCode(codeIndex), e.schedule.badge));
         if (e.failed)
