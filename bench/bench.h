@@ -32,6 +32,9 @@ void reportValue(const QString& what, double value, const QString& unit, double 
 // A table file opened straight through the SQLite C API, with the journal and durability
 // settings the program's own connections use: the baselines' side of a comparison.
 sqlite3* rawOpen(const QString& path);
+// A copy of a table file as its readers see it now (its write-ahead log included), for a
+// baseline that must start from the same rows as the operation it is compared with.
+void copyTableFile(const QString& from, const QString& to);
 
 // Seconds taken by fn.
 double timed(const std::function<void()>& fn);

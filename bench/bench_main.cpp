@@ -52,6 +52,21 @@ sqlite3* rawOpen(const QString& path)
     return db;
 }
 
+void copyTableFile(const QString& from, const QString& to)
+{
+    sqlite3* source = rawOpen(from);
+    sqlite3* target = nullptr;
+    sqlite3_open(QFile::encodeName(to).constData(), &target);
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    if (backup) {
+        sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+    }
+    sqlite3_exec(target, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_close(target);
+    sqlite3_close(source);
+}
+
 double timed(const std::function<void()>& fn)
 {
     QElapsedTimer t;

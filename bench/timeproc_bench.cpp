@@ -1,5 +1,7 @@
 // Calculate All over a year of punches against the floor of the same work in SQLite: reading
-// every punch and writing each evaluated punch's Amount and Category once.
+// every punch and writing each evaluated punch's Amount and Category once. The floor starts
+// from a copy of the punches as Calculate All found them, amounts and categories not yet
+// written, so both write the same new values into the same rows.
 
 #include "bench/bench.h"
 #include "data/database.h"
@@ -7,8 +9,12 @@
 #include "tests/support/scripted_interaction.h"
 #include "timeproc/calculate_all.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace quorva::bench {
 
@@ -37,30 +43,59 @@ void floorOfCalculateAll(const QString& punchFile)
     sqlite3_close(db);
 }
 
+// A copy of a dataset directory: its table files as their readers see them, the rest as it is.
+void copyDataset(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files)) {
+        const QString target = QDir(to).filePath(file.fileName());
+        if (file.suffix().compare(QStringLiteral("DB"), Qt::CaseInsensitive) == 0)
+            copyTableFile(file.filePath(), target);
+        else if (!file.fileName().contains(QStringLiteral(".DB-"), Qt::CaseInsensitive))
+            QFile::copy(file.filePath(), target);
+    }
+}
+
 Register calcAll("calc-all", "Calculate All over 500 employees and 365 days of punches", [] {
-    const QString dir = scratchDir(QStringLiteral("calc-all"));
+    const QString sample = scratchDir(QStringLiteral("calc-all"));
     SampleOptions options;
     options.employees = scaled(500);
     options.days = 365;
     options.today = QDate(2026, 12, 12);
-    createSampleDataset(dir, options);
-    const Database db(Connections(dir, dir), dir);
+    createSampleDataset(sample, options);
 
-    test::ScriptedInteraction ui;
-    ui.todayValue = options.today;
-    ui.confirmAnswers = {true};
-    timeproc::CalcAllOptions calc;
-    calc.start = options.today.addDays(-364);
-    calc.end = options.today;
-    timeproc::CalcAllResult result;
-    const double before = peakMemoryMb();
-    const double seconds = timed([&] { timeproc::calculateAll(db, calc, ui, result); });
-    const double baseline = timed([&] { floorOfCalculateAll(db.tableFilePath(tables::ClockPunches)); });
-    reportRatio(QStringLiteral("Calculate All, %1 employees, a year (%2 day rows)")
-                    .arg(options.employees)
-                    .arg(result.grid.rowCount()),
+    // Each round starts both sides from fresh copies of the sample: a second Calculate All
+    // over the same rows writes nothing. The best round of each side is taken, as a busy
+    // machine stretches single runs.
+    constexpr int Rounds = 3;
+    double seconds = 0, baseline = 0, memory = 0;
+    int dayRows = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        const QString dir = scratchDir(QStringLiteral("calc-all-%1").arg(round));
+        copyDataset(sample, dir);
+        const Database db(Connections(dir, dir), dir);
+        const QString floorFile = QDir(dir).filePath(QStringLiteral("floor.db"));
+        copyTableFile(db.tableFilePath(tables::ClockPunches), floorFile);
+
+        test::ScriptedInteraction ui;
+        ui.todayValue = options.today;
+        ui.confirmAnswers = {true};
+        timeproc::CalcAllOptions calc;
+        calc.start = options.today.addDays(-364);
+        calc.end = options.today;
+        timeproc::CalcAllResult result;
+        const double before = peakMemoryMb();
+        const double ours = timed([&] { timeproc::calculateAll(db, calc, ui, result); });
+        if (round == 0)
+            memory = peakMemoryMb() - before;  // the peak only grows: the first round shows it
+        const double floor = timed([&] { floorOfCalculateAll(floorFile); });
+        seconds = round == 0 ? ours : std::min(seconds, ours);
+        baseline = round == 0 ? floor : std::min(baseline, floor);
+        dayRows = result.grid.rowCount();
+    }
+    reportRatio(QStringLiteral("Calculate All, %1 employees, a year (%2 day rows)").arg(options.employees).arg(dayRows),
                 seconds, baseline, 2.0);
-    reportValue(QStringLiteral("memory added during the run"), peakMemoryMb() - before, QStringLiteral("MB"), 200);
+    reportValue(QStringLiteral("memory added during the run"), memory, QStringLiteral("MB"), 200);
 });
 
 }  // namespace

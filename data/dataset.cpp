@@ -881,16 +881,29 @@ void Dataset::post()
             // A value set that differs from what was read is written as it is. Values set to
             // what was read are written only where the stored row differs (another view may
             // have changed it), so posting unchanged values writes nothing.
-            Statement st = file_->prepare(changedFromRead_ ? changeSql(false, mask) : guardedUpdateSql(mask));
-            int i = 1;
-            for (size_t c = 0; c < ncols; ++c)
-                if (mask & (quint64(1) << c))
-                    st.bind(i++, value(c));
-            st.bindInt64(i, key);
-            st.run();
-            // Nothing written: the row holds these values already, or is gone.
-            if (file_->changes() == 0 && !rowExists(key))
-                throw EngineError(QStringLiteral("The row was deleted from table %1 by another program.").arg(tableName()));
+            const QString& sql = changedFromRead_ ? changeSql(false, mask) : guardedUpdateSql(mask);
+            if (deferPosts_ && file_->inTransaction()) {
+                // A walk's posts pile up to a bounded few, run together by the next statement.
+                constexpr size_t MaxDeferred = 1024;
+                if (file_->deferredUpdates() >= MaxDeferred)
+                    file_->runDeferred();
+                postValues_.clear();
+                for (size_t c = 0; c < ncols; ++c)
+                    if (mask & (quint64(1) << c))
+                        postValues_.push_back(value(c));
+                file_->deferUpdate(sql, key, postValues_.data(), int(postValues_.size()));
+            } else {
+                Statement st = file_->prepare(sql);
+                int i = 1;
+                for (size_t c = 0; c < ncols; ++c)
+                    if (mask & (quint64(1) << c))
+                        st.bind(i++, value(c));
+                st.bindInt64(i, key);
+                st.run();
+                // Nothing written: the row holds these values already, or is gone.
+                if (file_->changes() == 0 && !rowExists(key))
+                    throw EngineError(rowDeletedMessage(tableName()));
+            }
         }
         // The cached row takes the posted values.
         cache_->rows.insert_or_assign(key, std::move(buffer_));

@@ -171,6 +171,12 @@ public:
     // How many rows read stay in memory (32,768 unless set). A walk that goes through a table
     // once keeps few: the rows it has passed are not wanted again.
     void setCacheLimit(size_t rows);
+    // Inside a walk transaction, a post of an edited row may be handed to the table file to
+    // run with the next statement on the table (TableFile::deferUpdate) rather than at once.
+    // For a walk that posts row after row; off unless set. A failure of such an update is
+    // thrown by a later read, post or the commit, and the rows posted after it keep their
+    // stored values: a walk that meets it stops, and a view reads the table again.
+    void setDeferredPosts(bool on) { deferPosts_ = on; }
 
     // Suspends the attached views during a walk; they catch up once when resumed.
     void disableControls();
@@ -260,6 +266,8 @@ private:
     bool modified_ = false;
     bool changedFromRead_ = false;  // a value set differs from the one read
     int newRow_ = -1;             // position of an unposted inserted row
+    bool deferPosts_ = false;
+    std::vector<QVariant> postValues_;  // the values of a deferred post, gathered
 
     QHash<quint64, QString> insertSql_, updateSql_, guardedSql_;  // by the set of columns written
     QHash<const void*, int> literalFields_;          // field indexes by the address of a name in the code

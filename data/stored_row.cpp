@@ -91,11 +91,8 @@ QVariant convert(const StoredRow::Cell& cell, ColumnType type, RecentTexts& rece
                 return *d;
             break;
         case ColumnType::Time:
-            if (b.size() == 8 && b[2] == ':' && b[5] == ':') {
-                const QTime t(digits(b, 0, 2), digits(b, 3, 2), digits(b, 6, 2));
-                if (t.isValid())
-                    return t;
-            }
+            if (const auto t = storedTime(b))
+                return *t;
             break;
         case ColumnType::String:
         case ColumnType::Memo:
@@ -125,6 +122,14 @@ std::optional<QDate> isoDate(QByteArrayView b)
     // Qt has no year 0, and a field with other than digits reads -1: neither makes a valid date.
     const QDate d(digits(b, 0, 4), digits(b, 5, 2), digits(b, 8, 2));
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+std::optional<QTime> storedTime(QByteArrayView b)
+{
+    if (b.size() != 8 || b[2] != ':' || b[5] != ':')
+        return std::nullopt;
+    const QTime t(digits(b, 0, 2), digits(b, 3, 2), digits(b, 6, 2));
+    return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
 }
 
 bool isPlainAscii(QByteArrayView bytes)

@@ -21,6 +21,9 @@ class Statement;
 // A date stored in its own form, yyyy-MM-dd, which sorts as the dates do; nullopt otherwise.
 std::optional<QDate> isoDate(QByteArrayView bytes);
 
+// A time stored in its own form, hh:mm:ss; nullopt otherwise.
+std::optional<QTime> storedTime(QByteArrayView bytes);
+
 // Whether a stored text is plain ASCII: such texts sort in memory as SQLite sorts them.
 bool isPlainAscii(QByteArrayView bytes);
 // The order SQLite's NOCASE gives two stored texts of plain ASCII: their bytes with the letters

@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <sqlite3.h>
 
@@ -88,6 +89,10 @@ TableFile::TableFile(QString path, sqlite3* db) : path_(std::move(path)), db_(db
 
 TableFile::~TableFile()
 {
+    try {
+        runDeferred();
+    } catch (...) {
+    }
     for (sqlite3_stmt* s : std::as_const(cache_))
         sqlite3_finalize(s);
     if (txDepth_ > 0)
@@ -170,6 +175,7 @@ void TableFile::ensureEmployeeIndex()
 {
     if (columnIndex(QStringLiteral("Badge/ID#")) < 0)
         return;
+    runDeferred();
     // A table on read-only media is used without it.
     sqlite3_exec(db_, employeeIndexSql(table_).constData(), nullptr, nullptr, nullptr);
 }
@@ -192,6 +198,7 @@ void TableFile::reloadColumns()
 
 Statement TableFile::prepare(const QString& sql)
 {
+    runDeferred();
     // The statements of a walk come back as the very same texts, row after row: they are
     // found by their text's address before they are looked up by the text.
     sqlite3_stmt* cached = nullptr;
@@ -227,6 +234,7 @@ Statement TableFile::prepare(const QString& sql)
 
 void TableFile::exec(const QString& sql)
 {
+    runDeferred();
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
@@ -268,8 +276,63 @@ void TableFile::commit()
 {
     if (txDepth_ <= 0)
         return;
-    if (--txDepth_ == 0)
-        exec(QStringLiteral("COMMIT"));
+    if (--txDepth_ > 0)
+        return;
+    // The rows written before a failed update stay written: the commit runs in any case.
+    std::exception_ptr failed;
+    try {
+        runDeferred();
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    exec(QStringLiteral("COMMIT"));
+    if (failed)
+        std::rethrow_exception(failed);
+}
+
+QString rowDeletedMessage(const QString& table)
+{
+    return QStringLiteral("The row was deleted from table %1 by another program.").arg(table);
+}
+
+void TableFile::deferUpdate(const QString& sql, qint64 key, const QVariant* values, int count)
+{
+    deferred_.push_back({sql, key, quint32(deferredValues_.size()), quint32(count)});
+    deferredValues_.insert(deferredValues_.end(), values, values + count);
+}
+
+void TableFile::runDeferred()
+{
+    if (deferred_.empty())
+        return;
+    // Taken out first: the statements below find none left to run, and a failure leaves none
+    // behind. The lists are handed back afterwards to keep their room.
+    std::vector<Deferred> writes;
+    std::vector<QVariant> values;
+    writes.swap(deferred_);
+    values.swap(deferredValues_);
+    for (const Deferred& w : writes) {
+        Statement st = prepare(w.sql);
+        for (quint32 i = 0; i < w.count; ++i)
+            st.bind(int(i) + 1, values[w.first + i]);
+        st.bindInt64(int(w.count) + 1, w.key);
+        st.run();
+        if (changes() == 0) {
+            // Nothing written: the row holds these values already, or is gone.
+            if (existsSql_.isEmpty())
+                existsSql_ = QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_));
+            Statement exists = prepare(existsSql_);
+            exists.bindInt64(1, w.key);
+            if (!exists.step())
+                throw EngineError(rowDeletedMessage(table_));
+        }
+    }
+    writes.clear();
+    values.clear();
+    if (deferred_.empty()) {
+        deferred_.swap(writes);
+        deferredValues_.swap(values);
+    }
 }
 
 void TableFile::fail(int rc, const QString& during) const

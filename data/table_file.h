@@ -57,10 +57,23 @@ public:
     int changes() const;
 
     // Walk transactions: nested scopes share one transaction, committed when the outermost
-    // ends. A failed commit throws.
+    // ends. A failed commit throws; the rows written before it stay written.
     void begin();
     void commit();
     bool inTransaction() const { return txDepth_ > 0; }
+
+    // Updates of single rows that a walk hands over instead of running them one by one: they
+    // run together, in the order handed over, before any other statement on this file and
+    // before the commit, so every reader of the table in this program sees them. Running a
+    // few hundred updates back to back, between the reads, keeps the engine's code and pages
+    // warm. Only inside a transaction: other programs see none of it before the commit.
+    // `sql` is an UPDATE whose parameters are `count` values and then the row's key.
+    void deferUpdate(const QString& sql, qint64 key, const QVariant* values, int count);
+    size_t deferredUpdates() const { return deferred_.size(); }
+    // Runs the updates handed over. Throws as a statement would, and "The row was deleted
+    // from table T by another program." for an update that finds no row; the updates after a
+    // failed one are dropped.
+    void runDeferred();
 
     // Raises an EngineError for the last failure on this file, naming the table.
     [[noreturn]] void fail(int rc, const QString& during) const;
@@ -81,7 +94,19 @@ private:
     std::array<Recent, 4> recent_;
     size_t nextRecent_ = 0;
     int txDepth_ = 0;
+    struct Deferred {
+        QString sql;
+        qint64 key;
+        quint32 first;  // its values in deferredValues_
+        quint32 count;
+    };
+    std::vector<Deferred> deferred_;
+    std::vector<QVariant> deferredValues_;
+    QString existsSql_;
 };
+
+// "The row was deleted from table T by another program.": an update found its row gone.
+QString rowDeletedMessage(const QString& table);
 
 // A prepared statement bound and stepped by its user; reset when it goes out of scope.
 class Statement {

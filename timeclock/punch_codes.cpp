@@ -126,21 +126,46 @@ int punchCodeIndexGeneral(const QString& occurrence)
 
 }  // namespace
 
+namespace {
+
+// The index of a code already trimmed, of ASCII characters: "1" to "8", "9A" to "9M".
+template <typename Unit>
+int indexOfAsciiKey(const Unit* key, qsizetype size)
+{
+    if (size == 1) {
+        const char16_t c = char16_t(key[0]);
+        return c >= u'1' && c <= u'8' ? int(c - u'0') : 0;
+    }
+    if (size == 2 && char16_t(key[0]) == u'9') {
+        const char16_t letter = asciiUpper(char16_t(key[1]));
+        if (letter >= u'A' && letter <= u'M')
+            return PunchCode::FirstOther + int(letter - u'A');
+    }
+    return 0;
+}
+
+}  // namespace
+
 int punchCodeIndex(const QString& occurrence)
 {
     QStringView key;
     if (!asciiTrimmed(occurrence, key))
         return punchCodeIndexGeneral(occurrence);
-    if (key.size() == 1) {
-        const char16_t c = key[0].unicode();
-        return c >= u'1' && c <= u'8' ? int(c - u'0') : 0;
-    }
-    if (key.size() == 2 && key[0] == u'9') {
-        const char16_t letter = asciiUpper(key[1].unicode());
-        if (letter >= u'A' && letter <= u'M')
-            return PunchCode::FirstOther + int(letter - u'A');
-    }
-    return 0;
+    return indexOfAsciiKey(key.utf16(), key.size());
+}
+
+int storedPunchCodeIndex(QByteArrayView stored)
+{
+    const auto* begin = reinterpret_cast<const unsigned char*>(stored.data());
+    const auto* end = begin + stored.size();
+    for (const auto* c = begin; c != end; ++c)
+        if (*c >= 0x80)
+            return punchCodeIndex(QString::fromUtf8(stored));
+    while (begin != end && isAsciiBlank(*begin))
+        ++begin;
+    while (end != begin && isAsciiBlank(end[-1]))
+        --end;
+    return indexOfAsciiKey(begin, end - begin);
 }
 
 const PunchCode* findPunchCode(const QString& occurrence)

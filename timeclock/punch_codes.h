@@ -3,6 +3,7 @@
 // pairs and labels, the schedule time each is measured against, the category codes the
 // evaluation writes, and the flag values. Every reader and writer of punches uses these.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -44,6 +45,8 @@ QStringList punchCodeTexts();
 // The index 1 to 21 of a stored Occurrence (compared in upper case, surrounding blanks
 // ignored), 0 when it is none of the 21. Allocates nothing for ASCII text.
 int punchCodeIndex(const QString& occurrence);
+// The same for an Occurrence as stored, its UTF-8 bytes.
+int storedPunchCodeIndex(QByteArrayView stored);
 // The code of a stored Occurrence, nullptr when it is none of the 21.
 const PunchCode* findPunchCode(const QString& occurrence);
 

@@ -96,9 +96,11 @@ void releaseDay(EmployeeWalk& e)
     e.held.clear();
 }
 
-// Takes the current row into an employee's calculation.
+// Takes the current row into an employee's calculation, with what its evaluation read and
+// wrote.
 void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& fields, int dateColumn,
-                         int occurrenceColumn, const PunchSelection& range)
+                         int occurrenceColumn, int categorySize, const PunchSelection& range,
+                         const PunchEvaluation& evaluated)
 {
     const std::optional<StoredRow::Cell> dateCell = punches.storedCell(dateColumn);
     if (!dateCell) {
@@ -114,8 +116,7 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
     }
     if (*date < *range.from || *date > *range.to)
         return;
-    const QString occurrence = fields.occurrence.asString();
-    const int codeIndex = punch::punchCodeIndex(occurrence);
+    const int codeIndex = evaluated.codeIndex;
     if (codeIndex == 0) {
         ++e.skipped;
         return;
@@ -132,13 +133,22 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
         }
         releaseDay(e);
     }
+    // The amount and category as the row now stores them: the evaluation's, where it wrote
+    // them (a category the column cuts short is read back).
+    const bool evaluatedHere = evaluated.outcome == PunchEvaluation::Outcome::Evaluated;
+    const double amount = evaluatedHere ? evaluated.amount : fields.amount.asFloat();
+    const bool categoryWritten = evaluatedHere && evaluated.category &&
+                                 (categorySize <= 0 || evaluated.category->size() <= categorySize);
+    QString category = categoryWritten ? *evaluated.category : fields.category.asString();
     e.day = *date;
-    EmployeeWalk::Held h{std::string(codeCell->bytes.data(), size_t(codeCell->bytes.size())), codeIndex, {}};
+    EmployeeWalk::Held& h = e.held.emplace_back();
+    h.code.assign(codeCell->bytes.data(), size_t(codeCell->bytes.size()));
+    h.codeIndex = codeIndex;
     h.record.badge = e.badge;
     h.record.date = *date;
-    h.record.occurrence = occurrence;
-    fields.readRest(h.record);
-    e.held.push_back(std::move(h));
+    h.record.amount = amount;
+    h.record.category = std::move(category);
+    h.record.time = evaluated.time;
 }
 
 // The whole table in stored order, once: each punch of an employee of the run is evaluated and
@@ -153,13 +163,15 @@ void runInOnePass(Run& run, const QStringList& badges)
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::unique_ptr<EmployeeWalk>, BytesHash, std::equal_to<>> byBytes;
-    for (const QString& badge : badges) {
+    std::vector<WorkSchedule> schedules = loadSchedules(run.db, badges);
+    for (qsizetype i = 0; i < badges.size(); ++i) {
+        const QString& badge = badges[i];
         auto& e = byBytes[badge.toStdString()];
         if (e)
             continue;  // a badge listed twice is calculated once and shown twice
         e = std::make_unique<EmployeeWalk>();
         e->badge = badge;
-        e->schedule = loadSchedule(run.db, badge);
+        e->schedule = std::move(schedules[size_t(i)]);
         EmployeeWalk* walk = e.get();
         e->calculator = std::make_unique<DayCalculator>(walk->schedule, run.calc,
                                                         [walk](DayResult&& day) { walk->days.push_back(std::move(day)); });
@@ -172,10 +184,12 @@ void runInOnePass(Run& run, const QStringList& badges)
         punches.setDateFormat(run.dates);
         punches.setQuery({tables::ClockPunches, {}, {}, true});
         punches.setCacheLimit(256);
+        punches.setDeferredPosts(true);
         punches.open();
         const PunchFields fields(punches);
         const int dateColumn = punches.fieldIndex(QStringLiteral("Date"));
         const int occurrenceColumn = punches.fieldIndex(QStringLiteral("Occurrence"));
+        const int categorySize = fields.category.column().size;
         PunchRowEvaluator evaluator(punches);
         const int badgeColumn = punches.fieldIndex(QStringLiteral("Badge/ID#"));
         for (punches.first(); !punches.eof(); punches.next()) {
@@ -187,10 +201,11 @@ void runInOnePass(Run& run, const QStringList& badges)
             if (found == byBytes.end() || found->second->failed)
                 continue;
             EmployeeWalk* e = found->second.get();
+            PunchEvaluation result;
             try {
-                const PunchEvaluation result = evaluator.evaluateCurrent(e->schedule);
+                result = evaluator.evaluateCurrent(e->schedule);
                 if (result.outcome == PunchEvaluation::Outcome::NotConfigured)
-                    e->notConfigured.push_back(punch::punchCodeIndex(fields.occurrence.asString()));
+                    e->notConfigured.push_back(result.codeIndex);
             } catch (const EngineError& error) {
                 // The employee's evaluation ends here, as it would have on its own.
                 if (punches.state() != DatasetState::Browse)
@@ -201,7 +216,7 @@ void runInOnePass(Run& run, const QStringList& badges)
             if (!e->ordered)
                 continue;
             try {
-                takeIntoCalculation(*e, punches, fields, dateColumn, occurrenceColumn, run.range);
+                takeIntoCalculation(*e, punches, fields, dateColumn, occurrenceColumn, categorySize, run.range, result);
             } catch (const EngineError&) {
                 e->ordered = false;  // the ordered query meets the same value and reports it
             }

@@ -3,6 +3,8 @@
 #include "data/dataset.h"
 #include "shell/interaction.h"
 
+#include <sqlite3.h>
+
 namespace quorva::timeproc {
 
 using punch::ScheduleTime;
@@ -68,21 +70,28 @@ QString notConfiguredMessage(const punch::PunchCode& code, const QString& badge)
 PunchEvaluation evaluatePunch(const QString& occurrence, const std::optional<QTime>& punchTime,
                               const WorkSchedule& schedule)
 {
+    return evaluatePunch(punch::punchCodeIndex(occurrence), punchTime, schedule);
+}
+
+PunchEvaluation evaluatePunch(int codeIndex, const std::optional<QTime>& punchTime, const WorkSchedule& schedule)
+{
     PunchEvaluation result;
-    const punch::PunchCode* code = punch::findPunchCode(occurrence);
-    if (!code)
+    result.codeIndex = codeIndex;
+    result.time = punchTime;
+    if (codeIndex <= 0 || codeIndex > punch::PunchCodeCount)
         return result;
-    const int scheduled = schedule.seconds(code->measuredAgainst);
+    const punch::PunchCode& code = punch::punchCode(codeIndex);
+    const int scheduled = schedule.seconds(code.measuredAgainst);
     if (scheduled == 0) {
         result.outcome = PunchEvaluation::Outcome::NotConfigured;
-        result.message = notConfiguredMessage(*code, schedule.badge);
+        result.message = notConfiguredMessage(code, schedule.badge);
         return result;
     }
     const int punched = secondsOfDay(punchTime);
-    const int difference = code->comingIn ? scheduled - punched : punched - scheduled;
+    const int difference = code.comingIn ? scheduled - punched : punched - scheduled;
     result.outcome = PunchEvaluation::Outcome::Evaluated;
     result.amount = difference / 3600.0;
-    result.category = categoryFor(code->index, result.amount);
+    result.category = categoryFor(code.index, result.amount);
     return result;
 }
 
@@ -92,13 +101,25 @@ PunchEvaluation PunchRowEvaluator::evaluateCurrent(const WorkSchedule& schedule)
     if (!time_) {
         time_ = punches_.field("Time");
         occurrence_ = punches_.field("Occurrence");
+        timeColumn_ = punches_.fieldIndex(QStringLiteral("Time"));
+        occurrenceColumn_ = punches_.fieldIndex(QStringLiteral("Occurrence"));
     }
-    // One read of the time: a stored value of another kind is left to asTime() to report.
-    const QVariant storedTime = time_->value();
+    // The forms the clock stores, a code as text and a time as hh:mm:ss or blank, are read
+    // from the stored cells; any other form through the fields, which report a bad value.
+    const std::optional<StoredRow::Cell> code = punches_.storedCell(occurrenceColumn_);
+    const int codeIndex = code && code->storage == SQLITE_TEXT ? punch::storedPunchCodeIndex(code->bytes)
+                                                               : punch::punchCodeIndex(occurrence_->asString());
     std::optional<QTime> punchTime;
-    if (!storedTime.isNull())
-        punchTime = storedTime.typeId() == QMetaType::QTime ? storedTime.toTime() : time_->asTime();
-    PunchEvaluation e = evaluatePunch(occurrence_->asString(), punchTime, schedule);
+    const std::optional<StoredRow::Cell> time = punches_.storedCell(timeColumn_);
+    if (time && time->storage == SQLITE_TEXT)
+        punchTime = storedTime(time->bytes);
+    if (!punchTime && !(time && time->storage == SQLITE_NULL)) {
+        // One read of the time: a stored value of another kind is left to asTime() to report.
+        const QVariant storedValue = time_->value();
+        if (!storedValue.isNull())
+            punchTime = storedValue.typeId() == QMetaType::QTime ? storedValue.toTime() : time_->asTime();
+    }
+    PunchEvaluation e = evaluatePunch(codeIndex, punchTime, schedule);
     if (e.outcome == PunchEvaluation::Outcome::Evaluated) {
         punches_.edit();
         if (!amount_)

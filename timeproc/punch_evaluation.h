@@ -27,11 +27,16 @@ struct PunchEvaluation {
     double amount = 0;
     std::optional<QString> category;  // nullopt: the row keeps its category
     QString message;                  // NotConfigured: "Clock In not configured for B!"
+    // What was read: the code's index (0 for none of the codes) and the punch time.
+    int codeIndex = 0;
+    std::optional<QTime> time;
 };
 
 // Evaluates one punch against a schedule. A blank punch time counts as 00:00:00.
 PunchEvaluation evaluatePunch(const QString& occurrence, const std::optional<QTime>& punchTime,
                               const WorkSchedule& schedule);
+// The same for an Occurrence whose code index is known (punch::punchCodeIndex).
+PunchEvaluation evaluatePunch(int codeIndex, const std::optional<QTime>& punchTime, const WorkSchedule& schedule);
 
 // "Clock In not configured for " + badge + "!" and the like, for the code's scheduled time.
 QString notConfiguredMessage(const punch::PunchCode& code, const QString& badge);
@@ -52,6 +57,7 @@ public:
 private:
     Dataset& punches_;
     std::optional<Field> time_, occurrence_, amount_, category_;
+    int timeColumn_ = -1, occurrenceColumn_ = -1;
 };
 
 // Evaluates every row of a live punch dataset from its first row to its end, posting each

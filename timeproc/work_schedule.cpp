@@ -2,6 +2,11 @@
 
 #include "data/dataset.h"
 
+#include <sqlite3.h>
+
+#include <string>
+#include <unordered_map>
+
 namespace quorva::timeproc {
 
 using punch::ScheduleTime;
@@ -55,6 +60,46 @@ WorkSchedule loadSchedule(const Database& db, const QString& badge)
         return {};
     ds.first();
     return WorkSchedule::fromCurrentRow(ds);
+}
+
+std::vector<WorkSchedule> loadSchedules(const Database& db, const QStringList& badges)
+{
+    // Each badge by its bytes as the query for one employee compares them, to its first place.
+    std::unordered_map<std::string, size_t> wanted;
+    for (qsizetype i = 0; i < badges.size(); ++i)
+        wanted.emplace(badges[i].toStdString(), size_t(i));
+    std::vector<std::optional<WorkSchedule>> found(size_t(badges.size()));
+    std::vector<std::optional<EngineError>> failed(size_t(badges.size()));
+
+    Dataset ds;
+    ds.setDatabase(db);
+    ds.setQuery({tables::WorkSchedule, {}, {}, false});
+    ds.open();
+    const int badgeColumn = ds.fieldIndex(QStringLiteral("Badge/ID#"));
+    for (ds.first(); !ds.eof(); ds.next()) {
+        // A badge stored as other than text equals no badge asked for.
+        const std::optional<StoredRow::Cell> cell = ds.storedCell(badgeColumn);
+        if (!cell || cell->storage != SQLITE_TEXT)
+            continue;
+        const auto it = wanted.find(std::string(cell->bytes.data(), size_t(cell->bytes.size())));
+        if (it == wanted.end() || found[it->second] || failed[it->second])
+            continue;  // the first row of a badge is its schedule
+        try {
+            found[it->second] = WorkSchedule::fromCurrentRow(ds);
+        } catch (const EngineError& error) {
+            failed[it->second] = error;
+        }
+    }
+
+    std::vector<WorkSchedule> schedules;
+    schedules.reserve(size_t(badges.size()));
+    for (const QString& badge : badges) {
+        const size_t i = wanted.at(badge.toStdString());
+        if (failed[i])
+            throw *failed[i];
+        schedules.push_back(found[i] ? *found[i] : loadSchedule(db, badge));
+    }
+    return schedules;
 }
 
 }  // namespace quorva::timeproc

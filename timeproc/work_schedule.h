@@ -6,9 +6,11 @@
 #include "timeclock/punch_codes.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace quorva {
 class Database;
@@ -53,5 +55,8 @@ int secondsOfDay(const std::optional<QTime>& time);
 
 // The employee's first Work Schedule row, or an empty schedule when there is none.
 WorkSchedule loadSchedule(const Database& db, const QString& badge);
+// The schedules of many employees, as loadSchedule reads each, in one pass over the table;
+// the error of the first badge in the list whose row does not read is thrown.
+std::vector<WorkSchedule> loadSchedules(const Database& db, const QStringList& badges);
 
 }  // namespace quorva::timeproc

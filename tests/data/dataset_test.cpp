@@ -492,6 +492,67 @@ TEST_F(DatasetTest, PostingTheValuesARowHoldsWritesNothing)
     EXPECT_THROW(post(-0.25, "TARD"), EngineError);
 }
 
+TEST_F(DatasetTest, DeferredPostsAreSeenByEveryReaderAndCommittedWithTheWalk)
+{
+    auto punches = openTable(tables::ClockPunches);
+    for (const char* badge : {"B1", "B2", "B3"}) {
+        punches->append();
+        punches->field("Badge/ID#").setString(badge);
+        punches->post();
+    }
+    CommitWatch watch(db.tableFilePath(tables::ClockPunches));
+    const long long before = watch.version();
+    {
+        WalkTransaction walk(punches->tableFile());
+        punches->setDeferredPosts(true);
+        punches->first();
+        punches->edit();
+        punches->field("Amount").setFloat(1.5);
+        punches->field("Category").setString("Tard");
+        punches->post();
+        EXPECT_EQ(punches->tableFile()->deferredUpdates(), 1u);
+        EXPECT_EQ(punches->field("Amount").asFloat(), 1.5);  // the dataset sees its own post
+        // Any other statement on the table runs the pending update first.
+        EXPECT_EQ(column(*openTable(tables::ClockPunches), "Category"), QStringList({"Tard", "", ""}));
+        EXPECT_EQ(punches->tableFile()->deferredUpdates(), 0u);
+
+        punches->next();
+        punches->edit();
+        punches->field("Amount").setFloat(2);
+        punches->post();
+        EXPECT_EQ(watch.version(), before);  // nothing committed while the walk goes on
+    }
+    EXPECT_NE(watch.version(), before);
+    EXPECT_EQ(column(*openTable(tables::ClockPunches), "Amount"), QStringList({"1.5", "2", ""}));
+
+    // Outside a walk transaction a post runs at once.
+    punches->last();
+    punches->edit();
+    punches->field("Amount").setFloat(3);
+    punches->post();
+    EXPECT_EQ(punches->tableFile()->deferredUpdates(), 0u);
+
+    // A row another program deleted before the walk is reported when the updates run; the
+    // rows written before it stay written.
+    punches->first();
+    watch.exec("DELETE FROM quorva7 WHERE \"Badge/ID#\" = 'B2'");
+    const auto walkOver = [&] {
+        WalkTransaction walk(punches->tableFile());
+        for (punches->first(); !punches->eof(); punches->next()) {
+            punches->edit();
+            punches->field("Amount").setFloat(punches->field("Amount").asFloat() + 10);
+            punches->post();
+        }
+    };
+    try {
+        walkOver();
+        ADD_FAILURE() << "the deleted row was not reported";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.message(), "The row was deleted from table quorva7 by another program.");
+    }
+    EXPECT_EQ(column(*openTable(tables::ClockPunches), "Amount"), QStringList({"11.5", "3"}));
+}
+
 TEST_F(DatasetTest, ASecondViewTakesTheRowsAsPostedNotAsBeingEdited)
 {
     auto punches = openTable(tables::ClockPunches);

@@ -37,6 +37,7 @@ TEST(PunchCodes, IndexOfOddStoredTexts)
     };
     for (const auto& [text, index] : cases) {
         EXPECT_EQ(punchCodeIndex(text), index) << text.toStdString();
+        EXPECT_EQ(storedPunchCodeIndex(text.toUtf8()), index) << text.toStdString();
         const PunchCode* code = findPunchCode(text);
         EXPECT_EQ(code ? code->index : 0, index) << text.toStdString();
     }

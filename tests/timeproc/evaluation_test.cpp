@@ -1,5 +1,6 @@
 #include "timeproc/commands.h"
 #include "timeproc/punch_evaluation.h"
+#include "timeproc/work_schedule.h"
 
 #include "timeproc_fixture.h"
 
@@ -147,6 +148,37 @@ TEST_F(EvaluationTable, DeclinedQuestionChangesNothingAndMissingScheduleReportsE
     EXPECT_EQ(command::evaluate(db, "B1", ui), 0);
     EXPECT_EQ(ui.messages("error"), QStringList({"Clock In not configured for !", "Clock Out not configured for !"}));
     EXPECT_EQ(column(tables::ClockPunches, "Category", "B1"), QStringList({"", ""}));
+}
+
+TEST_F(EvaluationTable, SchedulesReadTogetherAreTheSchedulesReadOneByOne)
+{
+    ScheduleRow late;
+    late.clockIn = "09:30:00";
+    addSchedule("S1", late);
+    addSchedule("S1");  // a second row of a badge is not its schedule
+    addSchedule("s2");
+    addSchedule("S3");
+    // S3's Pay Rate typed by hand as text that is no number.
+    db.table(tables::WorkSchedule)->exec(R"(UPDATE quorva5 SET "Pay Rate" = 'ten' WHERE "Badge/ID#" = 'S3')");
+
+    const QStringList badges = {"S1", "NONE", "s2", "S1", "S2"};
+    const std::vector<WorkSchedule> together = loadSchedules(db, badges);
+    ASSERT_EQ(together.size(), size_t(badges.size()));
+    for (qsizetype i = 0; i < badges.size(); ++i) {
+        const WorkSchedule alone = loadSchedule(db, badges[i]);
+        const WorkSchedule& s = together[size_t(i)];
+        EXPECT_EQ(s.found, alone.found) << badges[i].toStdString();
+        EXPECT_EQ(s.badge, alone.badge) << badges[i].toStdString();
+        EXPECT_EQ(s.times, alone.times) << badges[i].toStdString();
+        EXPECT_EQ(s.payRate, alone.payRate) << badges[i].toStdString();
+    }
+    EXPECT_EQ(together[0].seconds(ScheduleTime::ClockIn), 9 * 3600 + 1800);
+    EXPECT_FALSE(together[4].found);  // badges are compared as stored, letter case included
+
+    // A row that does not read fails as it does alone, and only for a list that holds it.
+    EXPECT_THROW(loadSchedule(db, "S3"), EngineError);
+    EXPECT_THROW(loadSchedules(db, {"S1", "S3"}), EngineError);
+    EXPECT_NO_THROW(loadSchedules(db, {"S1", "s2"}));
 }
 
 }  // namespace quorva::test
