@@ -694,8 +694,7 @@ void Dataset::setBufferValue(int index, const QVariant& value)
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         throw EngineError(NotEditingMessage);
     QVariant converted = convertForColumn(index, value);
-    const QVariant& read = buffer_.value(size_t(index), file_->columns()[size_t(index)].type, recentTexts(size_t(index)));
-    if (read != converted || read.isValid() != converted.isValid())
+    if (!changedFromRead_ && !holdsAlready(index, converted))
         changedFromRead_ = true;
     buffer_.setValue(size_t(index), std::move(converted));
     touched_[size_t(index)] = true;
@@ -704,6 +703,35 @@ void Dataset::setBufferValue(int index, const QVariant& value)
         pendingReset_ = true;
     else if (watched())
         emit fieldChanged(index);
+}
+
+bool Dataset::holdsAlready(int index, const QVariant& value) const
+{
+    const ColumnType type = file_->columns()[size_t(index)].type;
+    if (!buffer_.isWritten(size_t(index))) {
+        // The common stored forms answer without converting the cell.
+        const StoredRow::Cell cell = buffer_.cell(size_t(index));
+        if (cell.storage == SQLITE_NULL)
+            return !value.isValid();
+        if (type == ColumnType::Float && cell.storage == SQLITE_FLOAT)
+            return value.typeId() == QMetaType::Double && value.toDouble() == cell.real;
+        if ((type == ColumnType::String || type == ColumnType::Memo) && cell.storage == SQLITE_TEXT &&
+            value.typeId() == QMetaType::QString) {
+            const QString& text = *static_cast<const QString*>(value.constData());
+            if (text.size() == cell.bytes.size()) {
+                bool ascii = true, same = true;
+                for (qsizetype i = 0; i < text.size() && ascii && same; ++i) {
+                    const char16_t c = text.at(i).unicode();
+                    ascii = c < 0x80;
+                    same = char16_t(static_cast<unsigned char>(cell.bytes[i])) == c;
+                }
+                if (ascii)
+                    return same;
+            }
+        }
+    }
+    const QVariant& read = buffer_.value(size_t(index), type, recentTexts(size_t(index)));
+    return read == value && read.isValid() == value.isValid();
 }
 
 void Dataset::setCurrent(int row, bool notify)

@@ -218,6 +218,8 @@ private:
     // A value of a row, valid until the dataset next changes.
     const QVariant& cellValue(int row, int column) const;
     void setBufferValue(int index, const QVariant& value);
+    // Whether the edit buffer holds this value in a column already (as read, or as set).
+    bool holdsAlready(int index, const QVariant& value) const;
     QVariant convertForColumn(int index, const QVariant& value) const;
     QString conditionSql(std::vector<QVariant>& binds) const;
     const QString& changeSql(bool insert, quint64 columns);

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace quorva {
 
@@ -198,7 +200,44 @@ const QVariant& RecentTexts::add(QByteArrayView bytes, QVariant value)
 
 // ---- StoredRow ----
 
-StoredRow::~StoredRow() = default;
+StoredRow::StoredRow(StoredRow&& other) noexcept
+    : block_(std::move(other.block_)), values_(std::exchange(other.values_, nullptr)), size_(other.size_)
+{
+}
+
+StoredRow& StoredRow::operator=(StoredRow&& other) noexcept
+{
+    if (this != &other) {
+        releaseValues();
+        block_ = std::move(other.block_);
+        values_ = std::exchange(other.values_, nullptr);
+        size_ = other.size_;
+    }
+    return *this;
+}
+
+StoredRow::~StoredRow()
+{
+    releaseValues();
+}
+
+QVariant* StoredRow::valueSlots() const
+{
+    if (!values_)
+        values_ = static_cast<QVariant*>(::operator new(size_ * sizeof(QVariant)));
+    return values_;
+}
+
+void StoredRow::releaseValues() noexcept
+{
+    if (!values_)
+        return;
+    for (size_t c = 0; c < size_; ++c)
+        if (flags()[c] & Converted)
+            values_[c].~QVariant();
+    ::operator delete(values_);
+    values_ = nullptr;
+}
 
 size_t StoredRow::headerSize(size_t columns)
 {
@@ -301,9 +340,10 @@ StoredRow StoredRow::clone() const
     row.block_.reset(new unsigned char[bytes]);
     std::memcpy(row.block_.get(), block_.get(), bytes);
     if (values_) {
-        row.values_.reset(new QVariant[size_]);
+        QVariant* copies = row.valueSlots();
         for (size_t c = 0; c < size_; ++c)
-            row.values_[c] = values_[c];
+            if (flags()[c] & Converted)
+                new (&copies[c]) QVariant(values_[c]);
     }
     return row;
 }
@@ -326,22 +366,24 @@ StoredRow::Cell StoredRow::cell(size_t column) const
 
 const QVariant& StoredRow::value(size_t column, ColumnType type, RecentTexts& recent) const
 {
-    if (!values_)
-        values_.reset(new QVariant[size_]);
+    QVariant* values = valueSlots();
     unsigned char& flag = flags()[column];
     if (!(flag & Converted)) {
-        values_[column] = convert(cell(column), type, recent);
+        new (&values[column]) QVariant(convert(cell(column), type, recent));
         flag |= Converted;
     }
-    return values_[column];
+    return values[column];
 }
 
 void StoredRow::setValue(size_t column, QVariant value)
 {
-    if (!values_)
-        values_.reset(new QVariant[size_]);
-    values_[column] = std::move(value);
-    flags()[column] |= Converted | Written;
+    QVariant* values = valueSlots();
+    unsigned char& flag = flags()[column];
+    if (flag & Converted)
+        values[column] = std::move(value);
+    else
+        new (&values[column]) QVariant(std::move(value));
+    flag |= Converted | Written;
 }
 
 bool StoredRow::writtenAmong(quint64 columns) const

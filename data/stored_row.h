@@ -64,8 +64,8 @@ public:
     };
 
     StoredRow() = default;
-    StoredRow(StoredRow&&) noexcept = default;
-    StoredRow& operator=(StoredRow&&) noexcept = default;
+    StoredRow(StoredRow&& other) noexcept;
+    StoredRow& operator=(StoredRow&& other) noexcept;
     StoredRow(const StoredRow&) = delete;
     StoredRow& operator=(const StoredRow&) = delete;
     ~StoredRow();
@@ -105,8 +105,13 @@ private:
     Slot* cellSlots() const;
     static size_t headerSize(size_t columns);
 
+    // The values, a place per column made when the first is converted; only the places of
+    // the columns flagged Converted hold a value (a row passed over costs no construction).
+    QVariant* valueSlots() const;
+    void releaseValues() noexcept;
+
     std::unique_ptr<unsigned char[]> block_;
-    mutable std::unique_ptr<QVariant[]> values_;
+    mutable QVariant* values_ = nullptr;
     size_t size_ = 0;
 };
 
