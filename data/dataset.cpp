@@ -265,6 +265,8 @@ void Dataset::openWith(Dataset* rowsOf)
     literalFields_.clear();
     insertSql_.clear();
     updateSql_.clear();
+    guardedSql_.clear();
+    blockAheadSql_.clear();
     for (const auto& c : query_.where)
         if (file_->columnIndex(c.column) < 0)
             throw EngineError(QStringLiteral("Column \"%1\" not found in table %2.").arg(c.column, tableName()));
@@ -369,9 +371,10 @@ void Dataset::run(const Dataset* rowsOf)
         keysComplete_ = true;
         count_ = int(keys_.size());
     } else {
+        // The keys are read as the rows are reached: with the rows by a walk, a page of keys
+        // at a time by a view that jumps ahead.
         countRows();
-        keysComplete_ = false;
-        ensureKeys(std::min(count_, KeyPage) - 1);
+        keysComplete_ = count_ == 0;
     }
     current_ = count_ > 0 ? 0 : -1;
     bof_ = true;
@@ -567,6 +570,47 @@ void Dataset::loadBlock(int row) const
             cache_->rows.insert_or_assign(key, StoredRow::blank(ncols, true));
 }
 
+void Dataset::readAhead() const
+{
+    qint64 last = 0;
+    for (auto it = keys_.rbegin(); it != keys_.rend(); ++it)
+        if (*it > 0) {
+            last = *it;
+            break;
+        }
+    if (blockAheadSql_.isEmpty()) {
+        std::vector<QVariant> binds;
+        const QString where = conditionSql(binds);
+        blockAheadSql_ = QStringLiteral("SELECT rowid, * FROM %1 WHERE %2rowid > ? ORDER BY rowid LIMIT %3")
+                             .arg(quoteIdentifier(file_->tableName()),
+                                  where.isEmpty() ? QString() : where + QStringLiteral(" AND "))
+                             .arg(Block);
+    }
+    std::vector<QVariant> binds;
+    conditionSql(binds);
+    // Make room first, so no row of this block is dropped while it is read.
+    if (cache_->rows.size() + size_t(Block) > cacheLimit_)
+        cache_->clear();
+    Statement st = file_->prepare(blockAheadSql_);
+    int i = 1;
+    for (const QVariant& b : binds)
+        st.bind(i++, b);
+    st.bindInt64(i, last);
+    const size_t ncols = file_->columns().size();
+    int got = 0;
+    while (st.step()) {
+        const qint64 key = st.int64(0);
+        keys_.push_back(key);
+        cache_->rows.insert_or_assign(key, StoredRow::read(st, 1, ncols));
+        ++got;
+    }
+    // Rows added or deleted by others since the count: the keys are the truth.
+    if (got < Block) {
+        keysComplete_ = true;
+        count_ = int(keys_.size());
+    }
+}
+
 const StoredRow* Dataset::rowAt(int row) const
 {
     if (row < 0 || row >= count_)
@@ -577,6 +621,8 @@ const StoredRow* Dataset::rowAt(int row) const
     if (row == found_.row && found_.epoch == cache_->epoch && size_t(row) < keys_.size() &&
         keys_[size_t(row)] == found_.key && found_.stored->isLoaded())
         return found_.stored;
+    if (row == int(keys_.size()) && !keysComplete_ && query_.orderBy.isEmpty())
+        readAhead();
     const qint64 key = rowidAt(row);
     if (key <= 0)
         return nullptr;

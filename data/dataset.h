@@ -211,6 +211,9 @@ private:
     RecentTexts& recentTexts(size_t column) const;
     bool rowExists(qint64 rowid) const;
     void loadBlock(int row) const;
+    // The keys and rows of the next block of an unsorted result, read together when a walk
+    // reaches the end of the keys known.
+    void readAhead() const;
     void setCurrent(int row, bool notify = true);
     void setState(DatasetState s);
     void beginNew(int at);
@@ -272,6 +275,7 @@ private:
     std::vector<QVariant> postValues_;  // the values of a deferred post, gathered
 
     QHash<quint64, QString> insertSql_, updateSql_, guardedSql_;  // by the set of columns written
+    mutable QString blockAheadSql_;
     QHash<const void*, int> literalFields_;          // field indexes by the address of a name in the code
     mutable QHash<const void*, int> namedFields_;    // the same for names held as QString constants
 

@@ -492,6 +492,34 @@ TEST_F(DatasetTest, PostingTheValuesARowHoldsWritesNothing)
     EXPECT_THROW(post(-0.25, "TARD"), EngineError);
 }
 
+TEST_F(DatasetTest, ADatasetOpenedOnAnotherTableWritesToThatTable)
+{
+    auto index = openTable(tables::EmployeeIndex);
+    addEmployee(*index, "1", "One");
+    auto punches = openTable(tables::ClockPunches);
+    punches->append();
+    punches->field("Badge/ID#").setString("1");
+    punches->post();
+
+    // One dataset, two tables in turn: posting the value a row holds takes the statement made
+    // for this table, not the one made for the last.
+    Dataset ds;
+    ds.setDatabase(db);
+    for (const QString& table : {tables::EmployeeIndex, tables::ClockPunches}) {
+        ds.close();
+        ds.setQuery({table, {}, {}, true});
+        ds.open();
+        ds.edit();
+        ds.field("Badge/ID#").setString("1");
+        EXPECT_NO_THROW(ds.post()) << table.toStdString();
+        ds.edit();
+        ds.field("Badge/ID#").setString("2");
+        ds.post();
+    }
+    EXPECT_EQ(column(*openTable(tables::EmployeeIndex), "Badge/ID#"), QStringList({"2"}));
+    EXPECT_EQ(column(*openTable(tables::ClockPunches), "Badge/ID#"), QStringList({"2"}));
+}
+
 TEST_F(DatasetTest, DeferredPostsAreSeenByEveryReaderAndCommittedWithTheWalk)
 {
     auto punches = openTable(tables::ClockPunches);
