@@ -581,11 +581,14 @@ void Dataset::readAhead() const
     if (blockAheadSql_.isEmpty()) {
         std::vector<QVariant> binds;
         const QString where = conditionSql(binds);
-        blockAheadSql_ = QStringLiteral("SELECT rowid, * FROM %1 WHERE %2rowid > ? ORDER BY rowid LIMIT %3")
+        blockAheadSql_ = QStringLiteral("SELECT rowid, * FROM %1 WHERE %2rowid > ? ORDER BY rowid LIMIT ?")
                              .arg(quoteIdentifier(file_->tableName()),
-                                  where.isEmpty() ? QString() : where + QStringLiteral(" AND "))
-                             .arg(Block);
+                                  where.isEmpty() ? QString() : where + QStringLiteral(" AND "));
     }
+    // The last block asks for one row more than counted: none more found, the keys are all
+    // known, as a view that takes over the rows of the walk wants them.
+    const int left = count_ - int(keys_.size());
+    const int want = left <= Block ? left + 1 : Block;
     std::vector<QVariant> binds;
     conditionSql(binds);
     // Make room first, so no row of this block is dropped while it is read.
@@ -595,7 +598,8 @@ void Dataset::readAhead() const
     int i = 1;
     for (const QVariant& b : binds)
         st.bind(i++, b);
-    st.bindInt64(i, last);
+    st.bindInt64(i++, last);
+    st.bindInt64(i, want);
     const size_t ncols = file_->columns().size();
     int got = 0;
     while (st.step()) {
@@ -605,7 +609,7 @@ void Dataset::readAhead() const
         ++got;
     }
     // Rows added or deleted by others since the count: the keys are the truth.
-    if (got < Block) {
+    if (got < want) {
         keysComplete_ = true;
         count_ = int(keys_.size());
     }
