@@ -65,7 +65,7 @@ public:
     // Updates of single rows that a walk hands over instead of running them one by one: they
     // run together, in the order handed over, before any other statement on this file and
     // before the commit, so every reader of the table in this program sees them. Running a
-    // few hundred updates back to back, between the reads, keeps the engine's code and pages
+    // block's updates back to back, between the reads, keeps the engine's code and pages
     // warm. Only inside a transaction: other programs see none of it before the commit.
     // `sql` is an UPDATE whose parameters are `count` values and then the row's key.
     void deferUpdate(const QString& sql, qint64 key, const QVariant* values, int count);
