@@ -316,11 +316,18 @@ void Dataset::close()
 QString Dataset::conditionSql(std::vector<QVariant>& binds) const
 {
     QStringList parts;
-    for (const auto& c : query_.where) {
+    for (const auto& c : query_.where)
         parts << quoteIdentifier(file_->columns()[size_t(file_->columnIndex(c.column))].name) + QStringLiteral(" = ?");
-        binds.push_back(c.param.isEmpty() ? c.value : params_.value(c.param));
-    }
+    binds = conditionValues();
     return parts.join(QStringLiteral(" AND "));
+}
+
+std::vector<QVariant> Dataset::conditionValues() const
+{
+    std::vector<QVariant> values;
+    for (const auto& c : query_.where)
+        values.push_back(c.param.isEmpty() ? c.value : params_.value(c.param));
+    return values;
 }
 
 void Dataset::countRows() const
@@ -578,19 +585,19 @@ void Dataset::readAhead() const
             last = *it;
             break;
         }
+    std::vector<QVariant> binds;
     if (blockAheadSql_.isEmpty()) {
-        std::vector<QVariant> binds;
         const QString where = conditionSql(binds);
         blockAheadSql_ = QStringLiteral("SELECT rowid, * FROM %1 WHERE %2rowid > ? ORDER BY rowid LIMIT ?")
                              .arg(quoteIdentifier(file_->tableName()),
                                   where.isEmpty() ? QString() : where + QStringLiteral(" AND "));
+    } else {
+        binds = conditionValues();
     }
     // The last block asks for one row more than counted: none more found, the keys are all
     // known, as a view that takes over the rows of the walk wants them.
     const int left = count_ - int(keys_.size());
     const int want = left <= Block ? left + 1 : Block;
-    std::vector<QVariant> binds;
-    conditionSql(binds);
     // Make room first, so no row of this block is dropped while it is read.
     if (cache_->rows.size() + size_t(Block) > cacheLimit_)
         cache_->clear();

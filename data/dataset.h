@@ -225,6 +225,7 @@ private:
     bool holdsAlready(int index, const QVariant& value) const;
     QVariant convertForColumn(int index, const QVariant& value) const;
     QString conditionSql(std::vector<QVariant>& binds) const;
+    std::vector<QVariant> conditionValues() const;  // the values conditionSql binds, in order
     const QString& changeSql(bool insert, quint64 columns);
     const QString& guardedUpdateSql(quint64 columns);
     void masterMoved();
