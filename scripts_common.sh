@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: installs what a fresh Debian 12 machine lacks, then builds.
 # Sourced, not run.
 
-QUORVA_PACKAGES="g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libqt6charts6-dev libgl-dev \
+QUORVA_PACKAGES="g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libqt6charts6-dev libqt6opengl6-dev libgl-dev \
 libsqlite3-dev libgtest-dev libgmock-dev fonts-dejavu-core"
 
 quorva_install() {
@@ -24,6 +24,9 @@ quorva_install() {
 
 quorva_build() {
     local dir="$1"; shift
-    cmake -S "$QUORVA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >&2 || return 1
+    # ccache, where a developer has it, makes rebuilds in several checkouts cheap.
+    local launcher=()
+    command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$QUORVA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >&2 || return 1
     cmake --build "$dir" -j"$(nproc)" >&2 || return 1
 }
