@@ -9,6 +9,16 @@ namespace quorva::print {
 
 QFont defaultPrintingFont()
 {
+    // The default family is seldom installed: it is printed in the first of these narrow
+    // sans serif faces there is, so that the columns of the listings keep apart.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
+                                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    (void)substituted;
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
     return font;
@@ -229,7 +239,7 @@ private:
 
 Layout pagedLayout(const PagedLayout& layout, RecordSource& source, const PrintStamp& stamp)
 {
-    return [&layout, &source, stamp](const PageGeometry& g, const FontMeasure& m) -> std::unique_ptr<PageSource> {
+    return [layout, &source, stamp](const PageGeometry& g, const FontMeasure& m) -> std::unique_ptr<PageSource> {
         return std::make_unique<PagedPages>(layout, source, g, std::make_unique<SameMeasure>(m), stamp);
     };
 }

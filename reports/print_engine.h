@@ -43,7 +43,12 @@ public:
     virtual bool end() = 0;
     // Ends an aborted job and discards what it made.
     virtual void discard() = 0;
-    virtual bool aborted() const { return false; }
+    // Asks the job to stop: nothing more is drawn, and the job is discarded.
+    virtual void requestAbort() { abortRequested_ = true; }
+    virtual bool aborted() const { return abortRequested_; }
+
+private:
+    bool abortRequested_ = false;
 };
 
 // A device on a paged paint device (a PDF writer, a printer) through QPainter. Texts are

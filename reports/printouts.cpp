@@ -12,12 +12,19 @@ namespace quorva::print {
 Printout printoutOf(const PagedPrintout& paged, RecordSource& source, const PrintStamp& stamp)
 {
     return {paged.question, paged.statusLine, QStringLiteral("Error Printing Text!"),
-            pagedLayout(paged.layout, source, stamp)};
+            pagedLayout(paged.layout, source, stamp), {}};
+}
+
+Printout printoutOf(const PagedPrintout& paged, std::shared_ptr<RecordSource> source, const PrintStamp& stamp)
+{
+    Printout out = printoutOf(paged, *source, stamp);
+    out.keep = std::move(source);
+    return out;
 }
 
 Printout printoutOf(const TextPrintout& text)
 {
-    return {text.question, text.statusLine, text.errorText, textLayout(text.lines)};
+    return {text.question, text.statusLine, text.errorText, textLayout(text.lines), {}};
 }
 
 bool reportOutcome(const JobOutcome& outcome, Interaction& ui)
@@ -102,7 +109,7 @@ public:
     PdfDevice(const QString& path, const QPageSize& size) : PdfWriterHolder(path), PainterDevice(writer, path)
     {
         writer.setCreator(QStringLiteral("Quorva"));
-        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
     }
 };
 

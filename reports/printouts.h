@@ -18,10 +18,13 @@ struct Printout {
     QString statusLine;
     QString errorText;
     Layout layout;
+    std::shared_ptr<void> keep;  // what the layout reads, held for as long as the printout
 };
 
-// The source and stamp must outlive the printout.
+// The source must outlive the printout.
 Printout printoutOf(const PagedPrintout& paged, RecordSource& source, const PrintStamp& stamp);
+// The same holding its source.
+Printout printoutOf(const PagedPrintout& paged, std::shared_ptr<RecordSource> source, const PrintStamp& stamp);
 Printout printoutOf(const TextPrintout& text);
 
 // Shows what a finished job owes the user: a refused font or spacing and an output error as
@@ -38,7 +41,7 @@ int queryOfReport(int report);
 // A4 elsewhere.
 QPageSize defaultPageSize();
 
-// A PDF file as a device, with 15 mm margins. A file that cannot be written fails when the
+// A PDF file as a device, with the quarter-inch margins a printer leaves. A file that cannot be written fails when the
 // job begins; an aborted job removes it.
 std::unique_ptr<PrintDevice> pdfDevice(const QString& path, const QPageSize& size = defaultPageSize());
 

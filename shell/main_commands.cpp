@@ -18,8 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QFontDialog>
-#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTabWidget>
@@ -78,16 +76,7 @@ void MainWindow::specifyPath()
     useConnection(dialog.chosenPath(), Cmd::SpecifyPath, QStringLiteral("SPECIFY"), dialog.chosenPath());
 }
 
-// --- Printing set-up and exit ---
-
-void MainWindow::setPrintingFont()
-{
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, printingFont_, this, tr("Set Printing Font"),
-                                            QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
-    if (ok)
-        printingFont_ = font;
-}
+// --- Print spacing and exit ---
 
 void MainWindow::verticalPrintSpacing()
 {
@@ -109,12 +98,6 @@ void MainWindow::verticalPrintSpacing()
     }
     s.set(Key::VerticalPrintSpacing, QString::number(value));
     views_->saveSettings();
-}
-
-void MainWindow::printerSetup()
-{
-    QPageSetupDialog dialog(printer(), this);
-    dialog.exec();
 }
 
 void MainWindow::exitProgram()

@@ -8,6 +8,7 @@
 #include "leave/new_incident_dialog.h"
 #include "leave/recalculation.h"
 #include "leave/record_clearing_dialog.h"
+#include "reports/window_printouts.h"
 #include "shell/main_window.h"
 
 namespace quorva {
@@ -110,14 +111,24 @@ void MainWindow::anniversaryUpdates()
     steps.manualIncidentEntry = true;
     steps.rereadAfter = true;
     runToolWindow(Cmd::AnniversaryUpdates, steps,
-                  [this] { return std::make_unique<AnniversaryUpdatesWindow>(views_->database(), ui_, this); });
+                  [this] {
+                      auto window = std::make_unique<AnniversaryUpdatesWindow>(views_->database(), ui_, this);
+                      window->setPrintHandler([this](Dataset& view, const QString& type) {
+                          printStatusConfiguration(printing(), view, type);
+                      });
+                      return window;
+                  });
 }
 
 LatestRecordsWindow* MainWindow::latestRecords()
 {
-    if (!latestRecords_)
+    if (!latestRecords_) {
         latestRecords_ = new LatestRecordsWindow(
             views_->index(), [this] { return store_.settings().departmentName(); }, ui_, this);
+        latestRecords_->setPrintHandler([this] {
+            printLatestRecords(printing(), latestRecords_->records(), store_.settings().departmentName());
+        });
+    }
     return latestRecords_;
 }
 

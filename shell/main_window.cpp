@@ -4,6 +4,8 @@
 #include "data/database.h"
 #include "data/navigator_widget.h"
 #include "employees/department_list_dialog.h"
+#include "reports/printing_window.h"
+#include "reports/window_printouts.h"
 #include "shell/comment_page.h"
 #include "shell/help_window.h"
 #include "shell/password_dialogs.h"
@@ -185,8 +187,6 @@ MainWindow::MainWindow(Interaction& ui, SettingsStore& store, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Quorva"));
     setWindowIcon(toolIcon(ToolIcon::App));
-    printingFont_ = QFont(QStringLiteral("MS Sans Serif"));
-    printingFont_.setPixelSize(13);
     quit_ = [] { QCoreApplication::exit(0); };
     views_->setDeletionHooks({[this](const QString& caption) { setWindowTitle(caption); },
                               [this] { alarmTimer_.stop(); }, [this] { startAlarmTimer(); }});
@@ -488,7 +488,7 @@ void MainWindow::wireCommands()
     // The one place where commands get their handlers. A window of a later subsystem is
     // enabled by adding its line here; until then its menu item and button stay disabled:
     //   ImportUtility, QueryChart, CalendarWindow, CurrentClockPunches, InternalTimeclock,
-    //   RawDataViewer and the five Print items.
+    //   RawDataViewer.
     wire(Cmd::UseLocalFiles, [this] { useLocalFiles(); });
     wire(Cmd::UseAlias, [this] { useAlias(); });
     wire(Cmd::SpecifyPath, [this] { specifyPath(); });
@@ -497,9 +497,14 @@ void MainWindow::wireCommands()
     wire(Cmd::OpenTextFile, [this] { textPage_->openFile(); });
     wire(Cmd::SaveTextFile, [this] { textPage_->saveFile(); });
     wire(Cmd::CloseTextFile, [this] { textPage_->closeFile(); });
-    wire(Cmd::SetPrintingFont, [this] { setPrintingFont(); });
+    wire(Cmd::PrintIndex, [this] { printFromMainWindow(*this, 1); });
+    wire(Cmd::PrintPersonal, [this] { printFromMainWindow(*this, 2); });
+    wire(Cmd::PrintComments, [this] { printFromMainWindow(*this, 3); });
+    wire(Cmd::PrintAttendance, [this] { printFromMainWindow(*this, 4); });
+    wire(Cmd::PrintTextFile, [this] { printFromMainWindow(*this, 5); });
+    wire(Cmd::SetPrintingFont, [this] { printing().chooseFont(); });
     wire(Cmd::VerticalPrintSpacing, [this] { verticalPrintSpacing(); });
-    wire(Cmd::PrinterSetup, [this] { printerSetup(); });
+    wire(Cmd::PrinterSetup, [this] { printing().printerSetup(); });
     wire(Cmd::Exit, [this] { exitProgram(); });
     wire(Cmd::Copy, [this] { copy(); });
     wire(Cmd::Paste, [this] { paste(); });
@@ -752,11 +757,11 @@ void MainWindow::runTimeclock(const std::function<void()>& showModal, std::funct
     restore();
 }
 
-QPrinter* MainWindow::printer()
+PrintService& MainWindow::printing()
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return printer_.get();
+    if (!printing_)
+        printing_ = new PrintService(ui_, store_.settings(), this);
+    return *printing_;
 }
 
 }  // namespace quorva

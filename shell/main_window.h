@@ -38,6 +38,7 @@ class DepartmentListDialog;
 class PasswordRequiredDialog;
 class HelpWindow;
 class LatestRecordsWindow;
+class PrintService;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -94,9 +95,8 @@ public:
 
     // The alarm timer (its check is done by the alarm monitor, connected to its timeout).
     QTimer& alarmTimer() { return alarmTimer_; }
-    // The font every printed report uses, for this run only.
-    QFont printingFont() const { return printingFont_; }
-    QPrinter* printer();
+    // The print engine's settings (font, spacing, printer) and every printout's way out.
+    PrintService& printing();
 
     // Pages and grids, for commands and tests.
     PersonalPage* personalPage() const { return personalPage_; }
@@ -141,9 +141,7 @@ private:
     void useLocalFiles();
     void useAlias();
     void specifyPath();
-    void setPrintingFont();
     void verticalPrintSpacing();
-    void printerSetup();
     void exitProgram();
     void copy();
     void paste();
@@ -210,8 +208,7 @@ private:
     QPointer<DepartmentListDialog> departmentList_;
     QPointer<PasswordRequiredDialog> passwordDialog_;
     QPointer<LatestRecordsWindow> latestRecords_;
-    std::unique_ptr<QPrinter> printer_;
-    QFont printingFont_;
+    PrintService* printing_ = nullptr;
     QTimer alarmTimer_;
     bool shownOnce_ = false;
     bool passwordChecked_ = false;

@@ -53,7 +53,10 @@ struct RecordingDevice : print::PrintDevice {
         return !failEnd;
     }
     void discard() override { discarded = true; }
-    bool aborted() const override { return abortAfterPages >= 0 && int(pages.size()) >= abortAfterPages; }
+    bool aborted() const override
+    {
+        return PrintDevice::aborted() || (abortAfterPages >= 0 && int(pages.size()) >= abortAfterPages);
+    }
 };
 
 inline print::PrintSettings tenPoints(int spacing = 5)
