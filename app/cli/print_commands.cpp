@@ -135,6 +135,7 @@ private:
     Database db_;
     PrintStamp stamp_;
     PrintoutContext context_;
+    PrintSettings settings_;
     std::vector<std::unique_ptr<Dataset>> datasets_;
     std::unique_ptr<RecordSource> source_;
 };
@@ -143,19 +144,6 @@ int PrintRun::job(const Printout& printout)
 {
     if (!printout.question.isEmpty() && !ui_.confirmYesNo(printout.question))
         return 0;
-    PrintSettings settings{defaultPrintingFont(), ctx_.settings().verticalPrintSpacing()};
-    if (a_.font) {
-        const auto font = parseFont(*a_.font);
-        if (!font)
-            throw UsageError{QStringLiteral("--font takes \"FAMILY,POINTS\" with 8 to 12 points")};
-        settings.font = *font;
-    }
-    if (a_.spacing) {
-        bool ok = false;
-        settings.spacing = a_.spacing->toInt(&ok);
-        if (!ok || settings.spacing < 1 || settings.spacing > 100)
-            throw UsageError{QStringLiteral("--spacing takes an integer from 1 to 100")};
-    }
     std::unique_ptr<PrintDevice> device;
     std::unique_ptr<QPrinter> printer;
     if (a_.to) {
@@ -170,7 +158,7 @@ int PrintRun::job(const Printout& printout)
         device = std::make_unique<PainterDevice>(*printer);
     }
     BusyScope busy(ui_);
-    const JobOutcome outcome = runJob(*device, settings, printout.layout, printout.statusLine, printout.errorText,
+    const JobOutcome outcome = runJob(*device, settings_, printout.layout, printout.statusLine, printout.errorText,
                                       {[this](const QString& s) { ui_.progress(s); },
                                        [this](int page, int count) {
                                            ui_.progress(count > 0 ? QStringLiteral("Printing page %1 of %2").arg(page).arg(count)
@@ -330,6 +318,20 @@ int PrintRun::statisticsTotals()
 
 int PrintRun::run()
 {
+    settings_ = {defaultPrintingFont(), ctx_.settings().verticalPrintSpacing()};
+    PrintSettings settings{defaultPrintingFont(), ctx_.settings().verticalPrintSpacing()};
+    if (a_.font) {
+        const auto font = parseFont(*a_.font);
+        if (!font)
+            throw UsageError{QStringLiteral("--font takes \"FAMILY,POINTS\" with 8 to 12 points")};
+        settings_.font = *font;
+    }
+    if (a_.spacing) {
+        bool ok = false;
+        settings_.spacing = a_.spacing->toInt(&ok);
+        if (!ok || settings_.spacing < 1 || settings_.spacing > 100)
+            throw UsageError{QStringLiteral("--spacing takes an integer from 1 to 100")};
+    }
     if (a_.report == QLatin1String("comments"))
         return comments();
     if (a_.report == QLatin1String("statistics-totals"))
