@@ -159,7 +159,10 @@ int PrintRun::job(const Printout& printout)
     }
     BusyScope busy(ui_);
     const JobOutcome outcome = runJob(*device, settings_, printout.layout, printout.statusLine, printout.errorText,
-                                      {[this](const QString& s) { ui_.progress(s); },
+                                      {[this](const QString& s) {
+                                           if (!s.isEmpty())
+                                               ui_.progress(s);
+                                       },
                                        [this](int page, int count) {
                                            ui_.progress(count > 0 ? QStringLiteral("Printing page %1 of %2").arg(page).arg(count)
                                                                   : QStringLiteral("Printing page %1").arg(page));
