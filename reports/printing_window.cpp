@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QStandardPaths>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
@@ -340,6 +342,9 @@ std::optional<PrintDestination> PrintService::askDestination(const QString& titl
 {
     if (chooser_)
         return chooser_(title);
+    if (lastPdf_.isEmpty())
+        lastPdf_ = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                       .filePath(QStringLiteral("Quorva printout.pdf"));
     DestinationDialog dialog(title, lastPdf_, ui_, QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                                                       : window_);
     if (dialog.exec() != QDialog::Accepted)

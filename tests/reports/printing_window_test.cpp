@@ -7,7 +7,9 @@
 #include "tests/shell/shell_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
@@ -213,4 +215,59 @@ TEST_F(PrintingWindowTest, LatestRecordsAndStatusConfigurationPrint)
     EXPECT_TRUE(text.contains("Configuration for Status Type: E1"));
     EXPECT_TRUE(text.contains("Error!"));  // period "q"
     EXPECT_TRUE(text.contains("40.00"));
+}
+
+// Pictures of the printing windows, written to $QUORVA_SCREENSHOT_DIR when it is set; each
+// window must fit its contents.
+TEST_F(PrintingWindowTest, WindowsFitTheirContents)
+{
+    addEmployee("1001", "Abbott");
+    auto w = openWindow();
+    const QString dir = qEnvironmentVariable("QUORVA_SCREENSHOT_DIR");
+    QStringList shot;
+    const auto shoot = [&](QWidget* window, const QString& name) {
+        QApplication::processEvents();
+        EXPECT_GE(window->width(), window->layout()->minimumSize().width()) << name.toStdString();
+        EXPECT_GE(window->height(), window->layout()->minimumSize().height()) << name.toStdString();
+        if (!dir.isEmpty())
+            window->grab().save(QDir(dir).filePath(name + ".png"));
+        shot << name;
+    };
+
+    // The destination asked before a printout, then cancelled.
+    whenShown<QDialog>([&](QDialog* d) {
+        shoot(d, "print-destination");
+        d->reject();
+    });
+    ui.confirmAnswers = {true};
+    w->trigger(Cmd::PrintIndex);
+
+    if (!PrintService::printerInstalled()) {
+        whenShown<QDialog>([&](QDialog* d) {
+            shoot(d, "printer-setup-pdf");
+            d->reject();
+        });
+        w->trigger(Cmd::PrinterSetup);
+    }
+
+    // The status window in the middle of a job.
+    PrintingStatusWindow* status = w->printing().statusWindow();
+    int runs = 0;
+    struct Shooting : RecordingDevice {
+        std::function<void()> onPage;
+        void paint(const Page& p) override
+        {
+            RecordingDevice::paint(p);
+            if (pages.size() == 2)
+                onPage();
+        }
+    };
+    auto device = std::make_unique<Shooting>();
+    device->onPage = [&] { shoot(status, "printing-status"); };
+    status->start({{}, "Printing Employee Index", "Error Printing Text!", countingLayout(runs, 3), {}},
+                  std::move(device), tenPoints());
+    QTRY_VERIFY_WITH_TIMEOUT(!status->isVisible() && runs == 1, 5000);
+    EXPECT_EQ(status->statusLine2()->text(), "Printing page 3");
+    EXPECT_TRUE(shot.contains("print-destination"));
+    EXPECT_TRUE(shot.contains("printing-status"));
 }
