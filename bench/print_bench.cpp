@@ -112,8 +112,8 @@ void run()
     const QString pdf = scratchDir(QStringLiteral("print-out")) + QStringLiteral("/listing.pdf");
 
     int smallPages = 0, largePages = 0, docPages = 0;
-    const double oursSmall = bestOf(2, [&] { smallPages = printListing(smallDir, pdf); });
     const double oursLarge = timed([&] { largePages = printListing(largeDir, pdf); });
+    const double oursSmall = bestOf(2, [&] { smallPages = printListing(smallDir, pdf); });
     const double memory = peakMemoryMb();
     const double baseline = timed([&] { docPages = printDocument(largeDir, pdf + QStringLiteral(".doc.pdf")); });
 
