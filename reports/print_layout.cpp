@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "data/number_format.h"
+#include "leave/leave_text.h"
 #include "timeclock/punch_codes.h"
 
 #include <QRegularExpression>
@@ -61,22 +62,6 @@ QString periodWord(const QString& value)
 
 namespace {
 
-QString plainText(const QVariant& value, const DateFormat& dates)
-{
-    if (value.isNull())
-        return {};
-    switch (value.typeId()) {
-    case QMetaType::Double:
-        return formatGeneral(value.toDouble());
-    case QMetaType::QDate:
-        return dates.format(value.toDate());
-    case QMetaType::QTime:
-        return value.toTime().toString(QStringLiteral("hh:mm:ss"));
-    default:
-        return value.toString();
-    }
-}
-
 // A number column: a blank reads 0, a text that is a number is that number, and any other
 // text (a grid cell typed by hand) is written as it stands.
 QString fixedText(const QVariant& value, int decimals)
@@ -85,10 +70,10 @@ QString fixedText(const QVariant& value, int decimals)
     if (value.typeId() == QMetaType::Double) {
         number = value.toDouble();
     } else if (!value.isNull()) {
-        bool ok = false;
-        number = value.toString().trimmed().toDouble(&ok);
-        if (!ok)
+        const auto read = leavetext::readNumber(value.toString());
+        if (!read)
             return value.toString();
+        number = *read;
     }
     return formatFixed(number, 4, decimals);
 }
@@ -99,7 +84,7 @@ QString valueText(const QVariant& value, ValueForm form, const DateFormat& dates
 {
     switch (form) {
     case ValueForm::Text:
-        return plainText(value, dates);
+        return leavetext::valueText(value, dates);
     case ValueForm::Fixed2:
         return fixedText(value, 2);
     case ValueForm::Fixed1:

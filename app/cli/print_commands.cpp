@@ -59,6 +59,14 @@ PrintArgs readArgs(ArgReader& args)
     return a;
 }
 
+std::vector<QStringList> gridTexts(const timeproc::CalcGrid& grid)
+{
+    std::vector<QStringList> rows;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        rows.push_back(grid.rowTexts(r));
+    return rows;
+}
+
 QString need(const std::optional<QString>& value, const char* option)
 {
     if (!value)
@@ -111,6 +119,14 @@ private:
         if (a_.department)
             return a_.department->compare(QLatin1String("all"), Qt::CaseInsensitive) == 0 ? QString() : *a_.department;
         return ctx_.department();
+    }
+    timeproc::ScheduleMode mode() const
+    {
+        return a_.floating ? timeproc::ScheduleMode::Floating : timeproc::ScheduleMode::Set;
+    }
+    timeproc::Rounding rounding() const
+    {
+        return a_.round15 ? timeproc::Rounding::QuarterHour : timeproc::Rounding::None;
     }
     std::optional<QDate> dateOf(const std::optional<QString>& text, const char* option)
     {
@@ -227,13 +243,10 @@ int PrintRun::calculation()
     {
         BusyScope busy(ui_);
         timeproc::calculateEmployee(db_, badge, selection,
-                                    {a_.floating ? timeproc::ScheduleMode::Floating : timeproc::ScheduleMode::Set,
-                                     a_.round15 ? timeproc::Rounding::QuarterHour : timeproc::Rounding::None},
+                                    {mode(), rounding()},
                                     grid, ui_);
     }
-    std::vector<QStringList> rows;
-    for (int r = 0; r < grid.rowCount(); ++r)
-        rows.push_back(grid.rowTexts(r));
+    const auto rows = gridTexts(grid);
     // The question is the printout's own; an empty grid is refused before it.
     return gridReport(40, rows, grid.hasData(), {}, QStringLiteral("None or incorrect data in Calculation Result Grid!"));
 }
@@ -246,17 +259,14 @@ int PrintRun::calculateAll()
     const QString dept = department();
     if (!dept.isEmpty())
         options.department = dept;
-    options.mode = a_.floating ? timeproc::ScheduleMode::Floating : timeproc::ScheduleMode::Set;
-    options.rounding = a_.round15 ? timeproc::Rounding::QuarterHour : timeproc::Rounding::None;
+    options.mode = mode();
+    options.rounding = rounding();
     timeproc::CalcAllResult result;
     const auto status = timeproc::calculateAll(db_, options, ui_, result);
     if (status != timeproc::RunStatus::Done)
         return status == timeproc::RunStatus::Failed ? 1 : 0;
     context_.calcAll = result.info;
-    std::vector<QStringList> rows;
-    for (int r = 0; r < result.grid.rowCount(); ++r)
-        rows.push_back(result.grid.rowTexts(r));
-    return gridReport(42, rows, result.grid.hasData(), QStringLiteral("Print Calculate All Results Grid?"),
+    return gridReport(42, gridTexts(result.grid), result.grid.hasData(), QStringLiteral("Print Calculate All Results Grid?"),
                       QStringLiteral("None or incorrect data in Calculation Result Grid!"));
 }
 
@@ -274,8 +284,8 @@ int PrintRun::statistics()
         o.scope = timeproc::StatisticsScope::Department;
         o.department = dept;
     }
-    o.mode = a_.floating ? timeproc::ScheduleMode::Floating : timeproc::ScheduleMode::Set;
-    o.rounding = a_.round15 ? timeproc::Rounding::QuarterHour : timeproc::Rounding::None;
+    o.mode = mode();
+    o.rounding = rounding();
     timeproc::StatisticsRun run;
     const auto status = timeproc::runStatistics(db_, o, ui_, run);
     if (status != timeproc::RunStatus::Done)
