@@ -4,7 +4,7 @@
 #include "bench/bench.h"
 #include "data/dataset.h"
 #include "data/sample_data.h"
-#include "leave/leave_commands.h"
+#include "leave/leave_operations.h"
 #include "leave/ledger_rules.h"
 #include "leave/recalculation.h"
 #include "tests/support/scripted_interaction.h"

@@ -1,6 +1,6 @@
 // quorva-cli: the program's operations without its windows, for scripts and nightly runs.
 
-#include "app/cli/command.h"
+#include "app/cli/cli_command.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -2,7 +2,7 @@
 
 #include "leave/employee_views.h"
 #include "leave/latest_records.h"
-#include "leave/leave_commands.h"
+#include "leave/leave_operations.h"
 #include "leave/mass_update.h"
 #include "leave/record_clearing.h"
 #include "tests/leave/leave_fixture.h"

@@ -1,7 +1,7 @@
 #include "timeproc/hours_calculation.h"
 
 #include "timeproc_fixture.h"
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 
 #include <gtest/gtest.h>
 

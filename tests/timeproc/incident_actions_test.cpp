@@ -1,4 +1,4 @@
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 #include "timeproc/incident_actions.h"
 
 #include "timeproc_fixture.h"

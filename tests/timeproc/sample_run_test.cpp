@@ -1,5 +1,5 @@
 #include "data/sample_data.h"
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 
 #include "timeproc_fixture.h"
 

@@ -1,7 +1,7 @@
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "shell/guarded_run.h"
 #include "timeproc/incident_actions.h"
 #include "timeproc/punch_evaluation.h"
 #include "timeproc/report_text.h"
@@ -9,18 +9,6 @@
 namespace quorva::timeproc::command {
 
 namespace {
-
-// Runs a command body, showing an engine error as its message.
-template <typename Body>
-int guarded(Interaction& ui, Body body)
-{
-    try {
-        return body();
-    } catch (const EngineError& e) {
-        ui.error(e.message());
-        return 1;
-    }
-}
 
 int status(RunStatus s) { return s == RunStatus::Failed ? 1 : 0; }
 
