@@ -118,7 +118,7 @@ Register recalc("recalc", "recalculating a ledger of 20,000 rows", [] {
     ui.confirmAnswers = {true};
     Dataset incidents;
     incidents.setDatabase(Database(Connections(ours, ours), ours));
-    incidents.setQuery({tables::Incidents, {Condition::equals("Badge/ID#", QStringLiteral("1001"))}, {}, true});
+    incidents.setQuery({tables::Incidents, {Condition::equals(col::Badge, QStringLiteral("1001"))}, {}, true});
     const double seconds = timed([&] {
         incidents.open();
         recalculateLedger(incidents, QStringLiteral("1001"), ui);

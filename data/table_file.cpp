@@ -147,7 +147,7 @@ void TableFile::create(const QString& path, const TableDef& def)
     char* err = nullptr;
     const int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     int rc2 = rc == SQLITE_OK ? sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) : rc;
-    if (rc2 == SQLITE_OK && def.indexOf(QStringLiteral("Badge/ID#")) >= 0)
+    if (rc2 == SQLITE_OK && def.indexOf(col::Badge) >= 0)
         rc2 = sqlite3_exec(db, employeeIndexSql(def.name).constData(), nullptr, nullptr, &err);
     const QString msg = err ? QString::fromUtf8(err) : errorText(db, rc2);
     sqlite3_free(err);
@@ -173,7 +173,7 @@ int TableFile::columnIndex(const QString& name) const
 
 void TableFile::ensureEmployeeIndex()
 {
-    if (columnIndex(QStringLiteral("Badge/ID#")) < 0)
+    if (columnIndex(col::Badge) < 0)
         return;
     runDeferred();
     // A table on read-only media is used without it.

@@ -14,7 +14,7 @@ RecordClearingDialog::RecordClearingDialog(Dataset& index, Dataset& incidents, I
     : StatusLineDialog(QStringLiteral("Clear Attendance Records"), ui, parent), index_(index), incidents_(incidents)
 {
     const QString badge = index_.isEmpty() ? QString()
-                                           : index_.valueAt(index_.currentRow(), index_.fieldIndex(ledgercol::Badge)).toString();
+                                           : index_.valueAt(index_.currentRow(), index_.fieldIndex(col::Badge)).toString();
     employeeLabel_ = new QLabel(QStringLiteral("Currently Selected Employee: ") + badge, this);
     QFont bold = employeeLabel_->font();
     bold.setBold(true);

@@ -19,7 +19,7 @@ bool openPunchRow(Dataset& punches, const Database& db, const QString& badge, in
 {
     punches.setDatabase(db);
     punches.setDateFormat(ui.shortDateFormat());
-    punches.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+    punches.setQuery({tables::ClockPunches, {Condition::equals(col::Badge, badge)}, {}, true});
     punches.open();
     if (number < 1 || number > punches.rowCount()) {
         ui.error(QStringLiteral("No punch record %1 for %2!").arg(number).arg(badge));
@@ -118,7 +118,7 @@ int commentPunch(const Database& db, const QString& badge, int punchNumber, Inte
         Dataset comments;
         comments.setDatabase(db);
         comments.setDateFormat(ui.shortDateFormat());
-        comments.setQuery({tables::Comments, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+        comments.setQuery({tables::Comments, {Condition::equals(col::Badge, badge)}, {}, true});
         comments.open();
         return status(addIncidentComment(punches, comments, ui));
     });

@@ -21,7 +21,7 @@ protected:
         index.open();
         for (const char* badge : {"1", "2", "3"}) {
             index.append();
-            index.field("Badge/ID#").setString(badge);
+            index.field(col::Badge).setString(badge);
             index.post();
         }
         index.first();

@@ -25,14 +25,14 @@ protected:
 
     QStringList punchesOf(const QString& badge)
     {
-        auto ds = open(tables::ClockPunches, {Condition::equals("Badge/ID#", badge)});
+        auto ds = open(tables::ClockPunches, {Condition::equals(col::Badge, badge)});
         QStringList rows;
         for (ds->first(); !ds->eof(); ds->next())
-            rows << QStringList{ds->field("Date").asString(), ds->field("Occurrence").asString(),
-                                ds->field("Time").asString(), ds->field("Amount").asString(),
-                                ds->field("Category").asString(),
-                                ds->field("Imported").asString() + ds->field("Notified").asString() +
-                                    ds->field("Comment Stored").asString()}
+            rows << QStringList{ds->field(col::Date).asString(), ds->field(col::Occurrence).asString(),
+                                ds->field(col::Time).asString(), ds->field(col::Amount).asString(),
+                                ds->field(col::Category).asString(),
+                                ds->field(col::Imported).asString() + ds->field(col::Notified).asString() +
+                                    ds->field(col::CommentStored).asString()}
                         .join(' ');
         return rows;
     }
