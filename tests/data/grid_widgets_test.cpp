@@ -55,6 +55,24 @@ TEST_F(GridWidgetsTest, GridAndDatasetShareTheCurrentRow)
     EXPECT_EQ(index.state(), DatasetState::Browse);
 }
 
+// A column with decimals shows the stored number rounded half away from zero on its decimal
+// value, every digit before the point kept.
+TEST_F(GridWidgetsTest, NumberColumnsShowTheirDecimals)
+{
+    DataGridWidget grid;
+    grid.setDataset(&index);
+    grid.setColumns({{"Badge/ID#", {}, -1, 12}, {"VAccTo", {}, 2, 10}, {"SAccTo", {}, -1, 10}});
+    const std::pair<double, const char*> cases[] = {{1.005, "1.01"}, {0.285, "0.29"}, {12345.5, "12345.50"}};
+    for (const auto& [value, text] : cases) {
+        index.edit();
+        index.field("VAccTo").setFloat(value);
+        index.field("SAccTo").setFloat(value);
+        index.post();
+        EXPECT_EQ(grid.datasetModel()->displayText(0, 1), text);
+        EXPECT_EQ(grid.datasetModel()->displayText(0, 2), QString::number(value, 'g', 15));
+    }
+}
+
 TEST_F(GridWidgetsTest, ReadOnlyGridReportsTheRefusal)
 {
     Dataset sorted;
