@@ -1,5 +1,6 @@
 #include "reports/attendance_totals.h"
 
+#include "data/schema.h"
 #include "reports/print_layout.h"
 
 #include <numeric>
@@ -34,9 +35,9 @@ double AttendanceTotals::totalSum() const { return std::accumulate(totals.begin(
 AttendanceTotals attendanceTotals(print::RecordSource& records, const std::optional<QString>& badge)
 {
     AttendanceTotals t;
-    const int badgeColumn = records.column(QStringLiteral("Badge/ID#"));
-    const int catColumn = records.column(QStringLiteral("Leave Cat"));
-    const int hoursColumn = records.column(QStringLiteral("Leave Hours"));
+    const int badgeColumn = records.column(col::Badge);
+    const int catColumn = records.column(col::LeaveCat);
+    const int hoursColumn = records.column(col::LeaveHours);
     for (records.first(); !records.atEnd(); records.next()) {
         if (badge && records.value(badgeColumn).toString() != *badge)
             continue;

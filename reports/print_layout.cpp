@@ -75,7 +75,7 @@ QString fixedText(const QVariant& value, int decimals)
             return value.toString();
         number = *read;
     }
-    return formatFixed(number, 4, decimals);
+    return formatFixed(number, decimals);
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ struct PrintStamp {
 // How a printed column writes its value.
 enum class ValueForm {
     Text,        // the value as text: numbers in general form, dates in the short format
-    Fixed2,      // fixed, 2 decimals, 4 significant digits
-    Fixed1,      // fixed, 1 decimal, 4 significant digits
+    Fixed2,      // fixed, 2 decimals
+    Fixed1,      // fixed, 1 decimal
     Occurrence,  // punch code words: "1, Clock In" ... "9C, Other", "Error!"
     PunchFlag,   // "Yes", "No" or "Error!", compared in upper case
     StoredFlag,  // the same, compared as stored

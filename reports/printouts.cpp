@@ -44,43 +44,43 @@ bool reportOutcome(const JobOutcome& outcome, Interaction& ui)
 
 std::optional<QueryDef> cannedQuery(int query)
 {
-    static const std::map<int, std::pair<QString, const char*>> queries = {
-        {1, {tables::EmployeeIndex, "Badge/ID#"}},
-        {2, {tables::EmployeeIndex, "Last Name"}},
-        {32, {tables::EmployeeIndex, "Department"}},
-        {3, {tables::Comments, "Badge/ID#"}},
-        {4, {tables::Comments, "Update"}},
-        {15, {tables::PersonalData, "Badge/ID#"}},
-        {30, {tables::PersonalData, "Last Name"}},
-        {17, {tables::PersonalData, "Anniversary"}},
-        {18, {tables::PersonalData, "Years On Job"}},
-        {19, {tables::PersonalData, "Update"}},
-        {31, {tables::PersonalData, "Sick Update"}},
-        {20, {tables::PersonalData, "Status"}},
-        {21, {tables::PersonalData, "SSN"}},
-        {22, {tables::PersonalData, "Union"}},
-        {23, {tables::PersonalData, "Phone"}},
-        {24, {tables::PersonalData, "Street"}},
-        {25, {tables::PersonalData, "City"}},
-        {26, {tables::PersonalData, "State"}},
-        {27, {tables::PersonalData, "Zip"}},
-        {28, {tables::PersonalData, "BirthDate"}},
-        {29, {tables::PersonalData, "Termination"}},
-        {5, {tables::Incidents, "Badge/ID#"}},
-        {7, {tables::Incidents, "Vac Taken"}},
-        {8, {tables::Incidents, "Vac Avail"}},
-        {9, {tables::Incidents, "Sick Taken"}},
-        {10, {tables::Incidents, "Sick Avail"}},
-        {13, {tables::Incidents, "Leave Hours"}},
-        {12, {tables::Incidents, "Leave Cat"}},
-        {6, {tables::Incidents, "Leave Total"}},
-        {11, {tables::Incidents, "Update"}},
-        {14, {tables::Incidents, "Excuse"}},
+    static const std::map<int, std::pair<QString, QString>> queries = {
+        {1, {tables::EmployeeIndex, col::Badge}},
+        {2, {tables::EmployeeIndex, col::LastName}},
+        {32, {tables::EmployeeIndex, col::Department}},
+        {3, {tables::Comments, col::Badge}},
+        {4, {tables::Comments, col::Update}},
+        {15, {tables::PersonalData, col::Badge}},
+        {30, {tables::PersonalData, col::LastName}},
+        {17, {tables::PersonalData, col::Anniversary}},
+        {18, {tables::PersonalData, col::YearsOnJob}},
+        {19, {tables::PersonalData, col::Update}},
+        {31, {tables::PersonalData, col::SickUpdate}},
+        {20, {tables::PersonalData, col::Status}},
+        {21, {tables::PersonalData, col::SSN}},
+        {22, {tables::PersonalData, col::Union}},
+        {23, {tables::PersonalData, col::Phone}},
+        {24, {tables::PersonalData, col::Street}},
+        {25, {tables::PersonalData, col::City}},
+        {26, {tables::PersonalData, col::State}},
+        {27, {tables::PersonalData, col::Zip}},
+        {28, {tables::PersonalData, col::BirthDate}},
+        {29, {tables::PersonalData, col::Termination}},
+        {5, {tables::Incidents, col::Badge}},
+        {7, {tables::Incidents, col::VacTaken}},
+        {8, {tables::Incidents, col::VacAvail}},
+        {9, {tables::Incidents, col::SickTaken}},
+        {10, {tables::Incidents, col::SickAvail}},
+        {13, {tables::Incidents, col::LeaveHours}},
+        {12, {tables::Incidents, col::LeaveCat}},
+        {6, {tables::Incidents, col::LeaveTotal}},
+        {11, {tables::Incidents, col::Update}},
+        {14, {tables::Incidents, col::Excuse}},
     };
     const auto it = queries.find(query);
     if (it == queries.end())
         return std::nullopt;
-    return QueryDef{it->second.first, {}, {QString::fromLatin1(it->second.second)}, false};
+    return QueryDef{it->second.first, {}, {it->second.second}, false};
 }
 
 int queryOfReport(int report)

@@ -1,6 +1,7 @@
 #include "reports/report_layouts.h"
 
 #include "data/number_format.h"
+#include "data/schema.h"
 
 namespace quorva::print {
 
@@ -11,27 +12,27 @@ const QString Q = QStringLiteral("?");
 // The columns of the Employee Index listings.
 std::vector<PrintColumn> indexColumns()
 {
-    return {{"Badge/ID#", 0.1, "Badge/ID#"},
-            {"Last Name", 0.266, "Last Name"},
-            {"First Name", 0.433, "First Name"},
-            {"Initial", 0.6, "MI"},
-            {"Department", 0.766, "Department"}};
+    return {{"Badge/ID#", 0.1, col::Badge},
+            {"Last Name", 0.266, col::LastName},
+            {"First Name", 0.433, col::FirstName},
+            {"Initial", 0.6, col::MI},
+            {"Department", 0.766, col::Department}};
 }
 
 // The incident column set: from named fields, or from grid cells 0 to 9.
 std::vector<PrintColumn> incidentColumns(bool cells)
 {
     std::vector<PrintColumn> out = {
-        {"Badge/ID#", OnePixel, "Badge/ID#", -1, ValueForm::Text},
-        {"VT", 0.13, "Vac Taken", -1, ValueForm::Fixed2},
-        {"VA", 0.213, "Vac Avail", -1, ValueForm::Fixed2},
-        {"ST", 0.296, "Sick Taken", -1, ValueForm::Fixed2},
-        {"SA", 0.379, "Sick Avail", -1, ValueForm::Fixed2},
-        {"LH", 0.463, "Leave Hours", -1, ValueForm::Fixed2},
-        {"LC", 0.546, "Leave Cat", -1, ValueForm::Text},
-        {"ULT", 0.604, "Leave Total", -1, ValueForm::Fixed2},
-        {"Date", 0.675, "Update", -1, ValueForm::Text},
-        {"Excuse", 0.779, "Excuse", -1, ValueForm::Text},
+        {"Badge/ID#", OnePixel, col::Badge, -1, ValueForm::Text},
+        {"VT", 0.13, col::VacTaken, -1, ValueForm::Fixed2},
+        {"VA", 0.213, col::VacAvail, -1, ValueForm::Fixed2},
+        {"ST", 0.296, col::SickTaken, -1, ValueForm::Fixed2},
+        {"SA", 0.379, col::SickAvail, -1, ValueForm::Fixed2},
+        {"LH", 0.463, col::LeaveHours, -1, ValueForm::Fixed2},
+        {"LC", 0.546, col::LeaveCat, -1, ValueForm::Text},
+        {"ULT", 0.604, col::LeaveTotal, -1, ValueForm::Fixed2},
+        {"Date", 0.675, col::Update, -1, ValueForm::Text},
+        {"Excuse", 0.779, col::Excuse, -1, ValueForm::Text},
     };
     if (cells) {
         for (size_t i = 0; i < out.size(); ++i) {
@@ -47,17 +48,17 @@ std::vector<PrintColumn> incidentColumns(bool cells)
 std::vector<PrintColumn> punchColumns(bool withBadge)
 {
     std::vector<PrintColumn> out = {
-        {"Date", 0.13, "Date"},
-        {"Occurrence", 0.238, "Occurrence", -1, ValueForm::Occurrence},
-        {"Time", 0.379, "Time"},
-        {"Amount", 0.508, "Amount", -1, ValueForm::Fixed2},
-        {"Category", 0.6, "Category"},
-        {"Notified", 0.7, "Notified", -1, ValueForm::PunchFlag},
-        {"Imported", 0.792, "Imported", -1, ValueForm::PunchFlag},
-        {"Commented", 0.883, "Comment Stored", -1, ValueForm::PunchFlag},
+        {"Date", 0.13, col::Date},
+        {"Occurrence", 0.238, col::Occurrence, -1, ValueForm::Occurrence},
+        {"Time", 0.379, col::Time},
+        {"Amount", 0.508, col::Amount, -1, ValueForm::Fixed2},
+        {"Category", 0.6, col::Category},
+        {"Notified", 0.7, col::Notified, -1, ValueForm::PunchFlag},
+        {"Imported", 0.792, col::Imported, -1, ValueForm::PunchFlag},
+        {"Commented", 0.883, col::CommentStored, -1, ValueForm::PunchFlag},
     };
     if (withBadge) {
-        out.insert(out.begin(), PrintColumn{"Badge/ID#", OnePixel, "Badge/ID#"});
+        out.insert(out.begin(), PrintColumn{"Badge/ID#", OnePixel, col::Badge});
     } else {
         const double xs[] = {OnePixel, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875};
         for (size_t i = 0; i < out.size(); ++i)
@@ -68,14 +69,14 @@ std::vector<PrintColumn> punchColumns(bool withBadge)
 
 std::vector<PrintColumn> statusConfigColumns()
 {
-    return {{"Year", 0.013, "Year", -1, ValueForm::Fixed1},
-            {"Vacation", 0.138, "Vac", -1, ValueForm::Fixed2},
-            {"Sick", 0.263, "Sic", -1, ValueForm::Fixed2},
-            {"Period", 0.388, "Period", -1, ValueForm::Period},
-            {"Acc. Vac", 0.513, "VAcc", -1, ValueForm::StoredFlag},
-            {"Acc. Sick", 0.638, "SAcc", -1, ValueForm::StoredFlag},
-            {"Vac Limit", 0.763, "VAccTo", -1, ValueForm::Fixed2},
-            {"Sick Limit", 0.888, "SAccTo", -1, ValueForm::Fixed2}};
+    return {{"Year", 0.013, col::Year, -1, ValueForm::Fixed1},
+            {"Vacation", 0.138, col::Vac, -1, ValueForm::Fixed2},
+            {"Sick", 0.263, col::Sic, -1, ValueForm::Fixed2},
+            {"Period", 0.388, col::Period, -1, ValueForm::Period},
+            {"Acc. Vac", 0.513, col::VAcc, -1, ValueForm::StoredFlag},
+            {"Acc. Sick", 0.638, col::SAcc, -1, ValueForm::StoredFlag},
+            {"Vac Limit", 0.763, col::VAccTo, -1, ValueForm::Fixed2},
+            {"Sick Limit", 0.888, col::SAccTo, -1, ValueForm::Fixed2}};
 }
 
 // Grid columns: headings at positions, values the cells 0, 1, ...
@@ -274,18 +275,18 @@ namespace {
 
 struct BlockCell {
     const char* label;
-    const char* name;
+    const QString* name;
 };
 
 // The seven rows of a personal data block, three texts a row.
 const BlockCell personalBlock[7][3] = {
-    {{"Badge/ID#: ", "Badge/ID#"}, {"Soc. Sec. No.: ", "SSN"}, {"Addr: ", "Street"}},
-    {{"Last Name: ", "Last Name"}, {"Status: ", "Status"}, {"Apt.: ", "Apt"}},
-    {{"First Name: ", "First Name"}, {"New Employee: ", "New Emp"}, {"City: ", "City"}},
-    {{"Inital: ", "MI"}, {"Years Employed: ", "Years On Job"}, {"State: ", "State"}},
-    {{"Anniversary: ", "Anniversary"}, {"Union: ", "Union"}, {"Zip: ", "Zip"}},
-    {{"Birth Date: ", "BirthDate"}, {"Last Data Change: ", "Update"}, {"Phone: ", "Phone"}},
-    {{"Termination Date: ", "Termination"}, {"Last Leave Update: ", "Sick Update"}, {nullptr, nullptr}},
+    {{"Badge/ID#: ", &col::Badge}, {"Soc. Sec. No.: ", &col::SSN}, {"Addr: ", &col::Street}},
+    {{"Last Name: ", &col::LastName}, {"Status: ", &col::Status}, {"Apt.: ", &col::Apt}},
+    {{"First Name: ", &col::FirstName}, {"New Employee: ", &col::NewEmp}, {"City: ", &col::City}},
+    {{"Inital: ", &col::MI}, {"Years Employed: ", &col::YearsOnJob}, {"State: ", &col::State}},
+    {{"Anniversary: ", &col::Anniversary}, {"Union: ", &col::Union}, {"Zip: ", &col::Zip}},
+    {{"Birth Date: ", &col::BirthDate}, {"Last Data Change: ", &col::Update}, {"Phone: ", &col::Phone}},
+    {{"Termination Date: ", &col::Termination}, {"Last Leave Update: ", &col::SickUpdate}, {nullptr, nullptr}},
 };
 const double blockX[3] = {0.042, 0.363, 0.654};
 
@@ -309,7 +310,7 @@ PagedWriter::PagedWriter(const PagedLayout& layout, RecordSource& source, const 
             std::array<int, 3> cols{-1, -1, -1};
             for (int i = 0; i < 3; ++i)
                 if (row[i].name)
-                    cols[size_t(i)] = source_.column(QString::fromLatin1(row[i].name));
+                    cols[size_t(i)] = source_.column(*row[i].name);
             blockColumns_.push_back(cols);
         }
     }
@@ -525,33 +526,33 @@ TextPrintout scheduleConfigPrintout(const QString& badge, RecordSource& schedule
     TextPrintout p = stream("Print Import (Schedule) Configuration for " + badge + "?",
                             "Printing Import Config. for: " + badge, "Printing Error!");
     p.lines << QStringLiteral("Quorva Import Configuration Printout for: ") + badge << printedOn(stamp) << QString();
-    static const std::pair<const char*, const char*> fields[] = {
-        {"Updated: ", "Update"},
-        {"Workweek Hours: ", "Work Week"},
-        {"Type (H/S): ", "Type"},
-        {"Pay Rate: ", "Pay Rate"},
-        {"Salary: ", "Salary"},
-        {"Exempt (Y/N): ", "Exempt"},
-        {"Pay Date: ", "Pay Date"},
-        {"Clock In Time: ", "Clock In"},
-        {"Clock Out Time: ", "Clock Out"},
-        {"Lunch Clockin Time: ", "Lunch In"},
-        {"Lunch Clockout Time: ", "Lunch Out"},
-        {"Break A Clockin Time: ", "Break In A"},
-        {"Break A Clockout Time: ", "Break Out A"},
-        {"Break B Clockin Time: ", "Break In B"},
-        {"Break B Clockout Time: ", "Break Out B"},
-        {"Overtime Pay Rate: ", "Overtime"},
-        {"Overtime Percentage: ", "Over Pct"},
-        {"Doubletime Pay Rate: ", "Doubletime"},
-        {"Doubletime Percentage: ", "Double Pct"},
-        {"Holiday Pay Rate: ", "Holidayrate"},
-        {"Holiday Percentage: ", "Holiday Pct"},
-        {"Comment: ", "Comment"},
+    const std::pair<const char*, const QString&> fields[] = {
+        {"Updated: ", col::Update},
+        {"Workweek Hours: ", col::WorkWeek},
+        {"Type (H/S): ", col::Type},
+        {"Pay Rate: ", col::PayRate},
+        {"Salary: ", col::Salary},
+        {"Exempt (Y/N): ", col::Exempt},
+        {"Pay Date: ", col::PayDate},
+        {"Clock In Time: ", col::ClockIn},
+        {"Clock Out Time: ", col::ClockOut},
+        {"Lunch Clockin Time: ", col::LunchIn},
+        {"Lunch Clockout Time: ", col::LunchOut},
+        {"Break A Clockin Time: ", col::BreakInA},
+        {"Break A Clockout Time: ", col::BreakOutA},
+        {"Break B Clockin Time: ", col::BreakInB},
+        {"Break B Clockout Time: ", col::BreakOutB},
+        {"Overtime Pay Rate: ", col::Overtime},
+        {"Overtime Percentage: ", col::OverPct},
+        {"Doubletime Pay Rate: ", col::Doubletime},
+        {"Doubletime Percentage: ", col::DoublePct},
+        {"Holiday Pay Rate: ", col::Holidayrate},
+        {"Holiday Percentage: ", col::HolidayPct},
+        {"Comment: ", col::Comment},
     };
     const bool any = !schedule.atEnd();
     for (const auto& [label, name] : fields) {
-        const QVariant v = any ? schedule.value(schedule.column(QString::fromLatin1(name))) : QVariant();
+        const QVariant v = any ? schedule.value(schedule.column(name)) : QVariant();
         p.lines << QString::fromLatin1(label) + valueText(v, ValueForm::Text, stamp.dates);
     }
     return p;

@@ -3,6 +3,7 @@
 #include "reports/printing_window.h"
 #include "shell/main_window.h"
 #include "shell/text_page.h"
+#include "data/schema.h"
 
 #include <QPlainTextEdit>
 
@@ -39,8 +40,8 @@ void printFromMainWindow(MainWindow& window, int report)
         Dataset& comments = views.comments();
         CommentRecord record{context.badge, {}, {}};
         if (comments.isActive() && !comments.isEmpty()) {
-            record.update = comments.field("Update").value();
-            record.comment = comments.field("Comment").asString();
+            record.update = comments.field(col::Update).value();
+            record.comment = comments.field(col::Comment).asString();
         }
         printing.print(printoutOf(currentCommentPrintout(record, stamp)));
         break;

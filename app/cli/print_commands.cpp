@@ -2,7 +2,7 @@
 // printer. The sources are those the windows print from: the Employee Index as the main
 // window lists it, an employee's views, a canned query's result, a result grid of a run.
 
-#include "app/cli/command.h"
+#include "app/cli/cli_command.h"
 #include "data/text_file.h"
 #include "leave/employee_views.h"
 #include "leave/latest_records.h"
@@ -19,8 +19,6 @@ namespace quorva::cli {
 namespace {
 
 using namespace print;
-
-const QString Badge = QStringLiteral("Badge/ID#");
 
 // The options of the command, read all at once; each report takes those it needs.
 struct PrintArgs {
@@ -99,7 +97,7 @@ private:
     }
     Dataset& ofEmployee(const QString& table, const QString& badge)
     {
-        return open({table, {Condition::equals(Badge, badge)}, {}, true});
+        return open({table, {Condition::equals(col::Badge, badge)}, {}, true});
     }
     // The employee's Employee Index row; false after the message when there is none.
     bool findEmployee(const QString& badge)
@@ -110,7 +108,7 @@ private:
             return false;
         }
         context_.badge = badge;
-        context_.employeeDepartment = index.field("Department").asString();
+        context_.employeeDepartment = index.field(col::Department).asString();
         return true;
     }
     // The department the printout lists: --department after the command, else the run's.
@@ -310,8 +308,8 @@ int PrintRun::comments()
     Dataset& result = open(*cannedQuery(query));
     std::vector<CommentRecord> records;
     for (result.first(); !result.eof(); result.next())
-        records.push_back({result.field("Badge/ID#").asString(), result.field("Update").value(),
-                           result.field("Comment").asString()});
+        records.push_back({result.field(col::Badge).asString(), result.field(col::Update).value(),
+                           result.field(col::Comment).asString()});
     return text(commentQueryPrintout(query, records, stamp_));
 }
 
@@ -382,8 +380,8 @@ int PrintRun::run()
         Dataset& comments = ofEmployee(tables::Comments, badge);
         CommentRecord record{badge, {}, {}};
         if (!comments.isEmpty()) {
-            record.update = comments.field("Update").value();
-            record.comment = comments.field("Comment").asString();
+            record.update = comments.field(col::Update).value();
+            record.comment = comments.field(col::Comment).asString();
         }
         return text(currentCommentPrintout(record, stamp_));
     }
@@ -400,7 +398,7 @@ int PrintRun::run()
     }
     case 10:
         source_ = std::make_unique<DatasetSource>(open(
-            {tables::ClockPunches, {Condition::equals(QStringLiteral("Date"), ui_.today())}, {Badge, QStringLiteral("Time")}, false}));
+            {tables::ClockPunches, {Condition::equals(col::Date, ui_.today())}, {col::Badge, col::Time}, false}));
         return paged(10, *source_);
     case 11: {
         const QString badge = need(a_.badge, "--badge");

@@ -276,7 +276,7 @@ TEST(PrintedValues, WordsAndNumberForms)
         {"Y", ValueForm::StoredFlag, "Yes"},
         {"", ValueForm::StoredFlag, "Error!"},
         {7.5, ValueForm::Fixed2, "7.50"},
-        {12345.5, ValueForm::Fixed2, formatFixed(12345.5, 4, 2)},
+        {12345.5, ValueForm::Fixed2, "12345.50"},
         {QVariant(), ValueForm::Fixed2, "0.00"},
         {"8.25", ValueForm::Fixed2, "8.25"},  // a grid cell holding a number
         {"n/a", ValueForm::Fixed2, "n/a"},
