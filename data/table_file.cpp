@@ -1,5 +1,7 @@
 #include "data/table_file.h"
 
+#include "data/private_files.h"
+
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -142,6 +144,10 @@ void TableFile::create(const QString& path, const TableDef& def)
     if (QFileInfo::exists(path))
         throw EngineError(QStringLiteral("Table %1 already exists in %2; it was not replaced")
                               .arg(QFileInfo(path).fileName(), QFileInfo(path).absolutePath()));
+    // The engine makes its journals with the main file's mode: an owner-only main file keeps
+    // them private too.
+    if (QString error; !createPrivateFile(path, &error))
+        throw EngineError(QStringLiteral("Cannot create table %1: %2").arg(QFileInfo(path).fileName(), error));
     sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const QByteArray sql = def.createSql().toUtf8();
     char* err = nullptr;

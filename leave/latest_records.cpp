@@ -27,7 +27,7 @@ bool isNumberColumn(int column) { return (column >= 1 && column <= 5) || column 
 QString numberCell(const QVariant& value)
 {
     const std::optional<double> number = leavetext::storedNumber(value);
-    return number ? formatFixed(*number, 4, 2) : value.toString();
+    return number ? formatFixed(*number, 2) : value.toString();
 }
 
 }  // namespace

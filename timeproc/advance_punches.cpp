@@ -1,6 +1,7 @@
 #include "timeproc/advance_punches.h"
 
 #include "data/dataset.h"
+#include "data/private_files.h"
 #include "shell/interaction.h"
 #include "timeclock/punch_codes.h"
 #include "timeproc/employee_list.h"
@@ -37,7 +38,7 @@ constexpr std::array<std::array<AdvanceCode, 2>, 4> advanceSets{{
 class AdvanceLog {
 public:
     explicit AdvanceLog(const QString& path) : file_(path) {}
-    bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text); }
+    bool open() { return openPrivate(file_, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text); }
     QString errorString() const { return file_.errorString(); }
     void line(const QString& text)
     {

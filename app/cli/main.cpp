@@ -103,6 +103,7 @@ int main(int argc, char** argv)
         err << "quorva-cli: " << pathError << '\n';
         return 1;
     }
+    paths->keepQtSettingsInConfigDir();
 
     const QString name = args.takeFirst();
     for (const auto& command : commands) {

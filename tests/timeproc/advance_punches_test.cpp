@@ -1,5 +1,6 @@
 #include "timeproc/time_operations.h"
 
+#include "tests/support/file_modes.h"
 #include "timeproc_fixture.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,9 @@ TEST_F(AdvancePunchesTest, CreatesScheduledPunchesAndLogsMissingTimes)
 {
     options.scope = EmployeeScope::AllEmployees;
     options.sets = {true, true, false, false};
+    const UsualUmask umask;
     ASSERT_EQ(command::advance(db, options, ui), 0);
+    EXPECT_EQ(fileMode(log()), 0600);
 
     EXPECT_EQ(punchesOf("B1"), QStringList({"12/7/2026 1 08:00:00 0  NNN", "12/7/2026 2 17:00:00 0  NNN",
                                             "12/7/2026 3 00:00:00 0  NNN", "12/7/2026 4  0  NNN",
