@@ -3,6 +3,7 @@
 #include "reports/printing_window.h"
 #include "reports/window_printouts.h"
 #include "shell/text_page.h"
+#include "shell/tool_window_host.h"
 #include "tests/reports/print_fixture.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -190,7 +191,7 @@ TEST_F(PrintingWindowTest, LatestRecordsAndStatusConfigurationPrint)
     add("e1", {{"Year", 1.0}, {"Vac", 40.0}, {"Period", "q"}, {"VAcc", "Y"}});
     auto w = openWindow();
     printToPdf(*w, "latest.pdf");
-    LatestRecordsWindow* latest = w->latestRecords();
+    LatestRecordsWindow* latest = w->tools().latestRecords();
     latest->fill();
     ASSERT_TRUE(latest->printAction()->isEnabled());
     ui.confirmAnswers = {true};
