@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -271,4 +273,24 @@ TEST_F(PrintingWindowTest, WindowsFitTheirContents)
     EXPECT_EQ(status->statusLine2()->text(), "Printing page 3");
     EXPECT_TRUE(shot.contains("print-destination"));
     EXPECT_TRUE(shot.contains("printing-status"));
+}
+
+TEST_F(PrintingWindowTest, PreviewShowsThePagesOfTheSameLayout)
+{
+    addEmployee("1001", "Abbott");
+    auto w = openWindow();
+    w->printing().setDestinationChooser(
+        [](const QString&) { return std::optional<PrintDestination>(PrintDestination{PrintDestination::Preview, {}}); });
+    int pages = -1;
+    whenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
+        QApplication::processEvents();
+        if (auto* widget = d->findChild<QPrintPreviewWidget*>())
+            pages = widget->pageCount();
+        d->reject();
+    });
+    ui.confirmAnswers = {true};
+    w->trigger(Cmd::PrintIndex);
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(ui.messages("error").isEmpty());
+    EXPECT_FALSE(w->printing().statusWindow()->isVisible());
 }
