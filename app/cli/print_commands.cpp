@@ -126,6 +126,15 @@ private:
     {
         return a_.round15 ? timeproc::Rounding::QuarterHour : timeproc::Rounding::None;
     }
+    // The dates and schedule options of a Calculate All or statistics run.
+    template <typename Options>
+    void takeRun(Options& o)
+    {
+        o.start = dateOf(a_.start, "--start").value_or(QDate());
+        o.end = dateOf(a_.end, "--end").value_or(QDate());
+        o.mode = mode();
+        o.rounding = rounding();
+    }
     std::optional<QDate> dateOf(const std::optional<QString>& text, const char* option)
     {
         return ctx_.date(need(text, option));
@@ -252,13 +261,10 @@ int PrintRun::calculation()
 int PrintRun::calculateAll()
 {
     timeproc::CalcAllOptions options;
-    options.start = dateOf(a_.start, "--start").value_or(QDate());
-    options.end = dateOf(a_.end, "--end").value_or(QDate());
+    takeRun(options);
     const QString dept = department();
     if (!dept.isEmpty())
         options.department = dept;
-    options.mode = mode();
-    options.rounding = rounding();
     timeproc::CalcAllResult result;
     const auto status = timeproc::calculateAll(db_, options, ui_, result);
     if (status != timeproc::RunStatus::Done)
@@ -271,8 +277,7 @@ int PrintRun::calculateAll()
 int PrintRun::statistics()
 {
     timeproc::StatisticsOptions o;
-    o.start = dateOf(a_.start, "--start").value_or(QDate());
-    o.end = dateOf(a_.end, "--end").value_or(QDate());
+    takeRun(o);
     if (a_.all == a_.badge.has_value())
         throw UsageError{QStringLiteral("give either --badge B or --all")};
     if (a_.badge) {
@@ -282,8 +287,6 @@ int PrintRun::statistics()
         o.scope = timeproc::StatisticsScope::Department;
         o.department = dept;
     }
-    o.mode = mode();
-    o.rounding = rounding();
     timeproc::StatisticsRun run;
     const auto status = timeproc::runStatistics(db_, o, ui_, run);
     if (status != timeproc::RunStatus::Done)
