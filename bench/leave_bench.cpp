@@ -3,7 +3,7 @@
 
 #include "bench/bench.h"
 #include "data/dataset.h"
-#include "data/sample_data.h"
+#include "tools/sample_data.h"
 #include "leave/leave_commands.h"
 #include "leave/ledger_rules.h"
 #include "leave/recalculation.h"

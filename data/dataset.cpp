@@ -1002,8 +1002,6 @@ void Dataset::post()
         pendingReset_ = true;
     else if (watched())
         emit rowChanged(current_);
-    for (auto& handler : afterPost_)
-        handler(*this);
 }
 
 const QString& Dataset::guardedUpdateSql(quint64 mask)

@@ -5,7 +5,7 @@
 
 #include "data/settings_store.h"
 #include "shell/commands.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "shell/main_views.h"
 
 #include <QFont>
@@ -68,7 +68,7 @@ public:
     LatestRecordsWindow* latestRecords();
     void createPasswordDialog() { passwordDialog(); }
 
-    // What ends the program when a password is refused (tests replace it).
+    // What ends the program when a password is refused: quitting the application unless set.
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
     // Asks for the required password; false when it was refused.
     bool passwordGate();

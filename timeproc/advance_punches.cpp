@@ -1,7 +1,7 @@
 #include "timeproc/advance_punches.h"
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "timeclock/punch_codes.h"
 #include "timeproc/employee_list.h"
 #include "timeproc/work_schedule.h"
@@ -134,6 +134,7 @@ RunStatus createAdvancePunches(const Database& db, const AdvanceOptions& options
                 }
             }
         }
+        transaction.commit();
     };
 
     if (options.scope == EmployeeScope::SelectedEmployee)

@@ -32,8 +32,6 @@ struct CalcAllResult {
     int skipped = 0;                      // punches whose Occurrence is no punch code
 };
 
-enum class RunStatus { Done, Declined, Failed };
-
 // Asks "Start Calculate All function?", checks the dates and, on Yes, replaces the result by a
 // new run. Declined or failed, the result is left as it was.
 RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Interaction& ui, CalcAllResult& result);

@@ -1,7 +1,7 @@
 #include "timeproc/commands.h"
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "timeproc/incident_actions.h"
 #include "timeproc/punch_evaluation.h"
 #include "timeproc/report_text.h"

@@ -1,6 +1,6 @@
 #include "timeproc/report_text.h"
 
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QFile>
 #include <QTextStream>

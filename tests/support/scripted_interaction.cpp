@@ -14,21 +14,9 @@ T take(std::deque<T>& queue, T fallback)
 }
 }  // namespace
 
-void ScriptedInteraction::error(const QString& text) { log << QStringLiteral("error: ") + text; }
-void ScriptedInteraction::information(const QString& text) { log << QStringLiteral("information: ") + text; }
-
-bool ScriptedInteraction::confirmYesNo(const QString& text)
+bool ScriptedInteraction::nextConfirmation()
 {
-    const bool yes = take(confirmAnswers, false);
-    log << QStringLiteral("confirm: %1 -> %2").arg(text, yes ? QStringLiteral("Yes") : QStringLiteral("No"));
-    return yes;
-}
-
-bool ScriptedInteraction::confirmOkCancel(const QString& text)
-{
-    const bool ok = take(confirmAnswers, false);
-    log << QStringLiteral("confirm: %1 -> %2").arg(text, ok ? QStringLiteral("OK") : QStringLiteral("Cancel"));
-    return ok;
+    return take(confirmAnswers, false);
 }
 
 std::optional<QString> ScriptedInteraction::input(const QString& title, const QString& prompt, const QString&)

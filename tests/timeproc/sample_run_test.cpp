@@ -1,4 +1,4 @@
-#include "data/sample_data.h"
+#include "tools/sample_data.h"
 #include "timeproc/commands.h"
 
 #include "timeproc_fixture.h"

@@ -1,4 +1,5 @@
-#include "data/sample_data.h"
+#include "tools/sample_data.h"
+#include "leave/ledger_rules.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/table_file.h"
@@ -180,11 +181,11 @@ TEST_F(SampleDataTest, EveryEmployeeHasUniqueBadgeAndRowsInTheEmployeeTables)
 TEST_F(SampleDataTest, LedgersCarryRunningBalancesByTheNewIncidentRule)
 {
     const Rows ledger = readTable(dir(), tables::Incidents);
-    struct Balances {
-        double vt = 0, va = 0, st = 0, sa = 0, lt = 0;
+    struct Running {
+        Balances balances;
         QDate last;
     };
-    QMap<QString, Balances> previous;
+    QMap<QString, Running> previous;
     const QSet<QString> codes = {QStringLiteral("Vac-"), QStringLiteral("Vac+"), QStringLiteral("Sic-"),
                                  QStringLiteral("Sic+"), QStringLiteral("Tard"), QStringLiteral("UnEx"),
                                  QStringLiteral("ExLv"), QStringLiteral("Comp"), QStringLiteral("    ")};
@@ -192,32 +193,20 @@ TEST_F(SampleDataTest, LedgersCarryRunningBalancesByTheNewIncidentRule)
     for (size_t i = 0; i < ledger.rows.size(); ++i) {
         const QString badge = ledger.text(i, QStringLiteral("Badge/ID#"));
         SCOPED_TRACE(QStringLiteral("row %1 of %2").arg(i).arg(badge).toStdString());
-        Balances b = previous.value(badge);
+        Running b = previous.value(badge);
         const QString cat = ledger.text(i, QStringLiteral("Leave Cat"));
         const double h = ledger.number(i, QStringLiteral("Leave Hours"));
         ASSERT_TRUE(codes.contains(cat)) << cat.toStdString();
         seen << cat;
-        if (cat == QLatin1String("Vac-") || cat == QLatin1String("Comp")) {
-            b.vt += h;
-            b.va -= h;
-        } else if (cat == QLatin1String("Vac+")) {
-            b.va += h;
-        } else if (cat == QLatin1String("Sic-")) {
-            b.st += h;
-            b.sa -= h;
-        } else if (cat == QLatin1String("Sic+")) {
-            b.sa += h;
-        } else if (cat == QLatin1String("Tard") || cat == QLatin1String("UnEx")) {
-            b.lt += h;
-        } else if (cat == QLatin1String("    ")) {
+        if (isCommentOnlyCode(cat))
             EXPECT_EQ(h, 0);
-        }
+        b.balances = deriveLedgerRow(LedgerOperation::NewIncident, b.balances, h, cat).balances;
         // Exactly equal: a recalculation must find nothing to change.
-        EXPECT_EQ(ledger.number(i, QStringLiteral("Vac Taken")), b.vt);
-        EXPECT_EQ(ledger.number(i, QStringLiteral("Vac Avail")), b.va);
-        EXPECT_EQ(ledger.number(i, QStringLiteral("Sick Taken")), b.st);
-        EXPECT_EQ(ledger.number(i, QStringLiteral("Sick Avail")), b.sa);
-        EXPECT_EQ(ledger.number(i, QStringLiteral("Leave Total")), b.lt);
+        EXPECT_EQ(ledger.number(i, QStringLiteral("Vac Taken")), b.balances.vacTaken);
+        EXPECT_EQ(ledger.number(i, QStringLiteral("Vac Avail")), b.balances.vacAvail);
+        EXPECT_EQ(ledger.number(i, QStringLiteral("Sick Taken")), b.balances.sickTaken);
+        EXPECT_EQ(ledger.number(i, QStringLiteral("Sick Avail")), b.balances.sickAvail);
+        EXPECT_EQ(ledger.number(i, QStringLiteral("Leave Total")), b.balances.leaveTotal);
 
         const QDate date = ledger.date(i, QStringLiteral("Update"));
         ASSERT_TRUE(date.isValid());
@@ -325,10 +314,11 @@ TEST_F(SampleDataTest, SchedulesStoreUnusedBreaksAsMidnightAndRatesByType)
         const QString type = s.text(i, QStringLiteral("Type"));
         const double rate = s.number(i, QStringLiteral("Pay Rate"));
         EXPECT_GT(rate, 10);
-        if (type == QLatin1String("S"))
+        if (type == QLatin1String("S")) {
             EXPECT_NEAR(rate, s.number(i, QStringLiteral("Salary")) / 4.33 / 40, 0.01);
-        else
+        } else {
             EXPECT_EQ(type, QStringLiteral("H"));
+        }
         if (s.text(i, QStringLiteral("Exempt")) == QLatin1String("Y")) {
             EXPECT_EQ(type, QStringLiteral("S"));
             EXPECT_TRUE(s.at(i, QStringLiteral("Overtime")).isNull());
