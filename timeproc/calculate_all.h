@@ -2,6 +2,7 @@
 // Calculate All: for every employee of the index or of one department, evaluate all punches
 // and calculate the hours of a date range, collecting every day row in one grid.
 
+#include "interaction/interaction.h"
 #include "timeproc/hours_calculation.h"
 #include "timeproc/time_reports.h"
 

@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "data/engine_error.h"
+#include "data/schema.h"
 #include "data/table_file.h"
 #include "tools/sample_data.h"
 #include "tools/sample_random.h"
@@ -25,7 +26,6 @@ struct Shift {
 };
 
 inline const QTime kUnset(0, 0, 0);  // a schedule time of 00:00:00 is "not configured"
-
 
 struct Department {
     const char* name;
