@@ -96,9 +96,10 @@ TEST(NumberFormat, FixedFormAgreesWithTheDigitsForEveryValue)
         for (double v : values) {
             const QString expected = formatFixedByDigits(v, precision, decimals);
             const QString text = formatFixed(v, precision, decimals);
-            if (text != expected && ++differing <= 20)
+            if (text != expected && ++differing <= 20) {
                 ADD_FAILURE() << std::setprecision(17) << v << " precision " << precision << " decimals " << decimals
                               << ": " << text.toStdString() << " instead of " << expected.toStdString();
+            }
         }
     EXPECT_EQ(differing, 0);
 }

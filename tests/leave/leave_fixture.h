@@ -25,18 +25,18 @@ struct LedgerRow {
     double hours = 0;
     QString code;
     Balances balances;
-    QDate date;
-    QString excuse;
+    QDate date{};
+    QString excuse{};
 };
 
 struct EmployeeRow {
     QString badge;
-    QString department;
+    QString department{};
     QString status = QStringLiteral("H1");
     double years = 0;
     QString newEmp = QStringLiteral("N");
-    QDate anniversary;
-    QDate sickUpdate;
+    QDate anniversary{};
+    QDate sickUpdate{};
 };
 
 class LeaveTest : public ::testing::Test {

@@ -198,8 +198,9 @@ TEST_F(SampleDataTest, LedgersCarryRunningBalancesByTheNewIncidentRule)
         const double h = ledger.number(i, QStringLiteral("Leave Hours"));
         ASSERT_TRUE(codes.contains(cat)) << cat.toStdString();
         seen << cat;
-        if (isCommentOnlyCode(cat))
+        if (isCommentOnlyCode(cat)) {
             EXPECT_EQ(h, 0);
+        }
         b.balances = deriveLedgerRow(LedgerOperation::NewIncident, b.balances, h, cat).balances;
         // Exactly equal: a recalculation must find nothing to change.
         EXPECT_EQ(ledger.number(i, QStringLiteral("Vac Taken")), b.balances.vacTaken);
@@ -211,8 +212,9 @@ TEST_F(SampleDataTest, LedgersCarryRunningBalancesByTheNewIncidentRule)
         const QDate date = ledger.date(i, QStringLiteral("Update"));
         ASSERT_TRUE(date.isValid());
         EXPECT_LE(date, kToday);
-        if (b.last.isValid())
+        if (b.last.isValid()) {
             EXPECT_GE(date, b.last) << "ledger not in date order";
+        }
         b.last = date;
         EXPECT_LE(ledger.text(i, QStringLiteral("Excuse")).size(), 20);
         // The personal columns of the shared layout stay blank in a ledger.
@@ -238,10 +240,12 @@ TEST_F(SampleDataTest, StatusTablesHaveARowPerYearOfServiceForAllTenTypes)
             for (const char* flag : {"VAcc", "SAcc", "CAcc"})
                 EXPECT_TRUE(r.text(i, QString::fromLatin1(flag)) == QLatin1String("Y") ||
                             r.text(i, QString::fromLatin1(flag)) == QLatin1String("N"));
-            if (r.text(i, QStringLiteral("VAcc")) == QLatin1String("N"))
+            if (r.text(i, QStringLiteral("VAcc")) == QLatin1String("N")) {
                 EXPECT_GT(r.number(i, QStringLiteral("VAccTo")), 0);
-            if (r.text(i, QStringLiteral("SAcc")) == QLatin1String("N"))
+            }
+            if (r.text(i, QStringLiteral("SAcc")) == QLatin1String("N")) {
                 EXPECT_GT(r.number(i, QStringLiteral("SAccTo")), 0);
+            }
             EXPECT_GE(r.number(i, QStringLiteral("Vac")), lastVac) << "vacation falls with service";
             lastVac = r.number(i, QStringLiteral("Vac"));
             EXPECT_GT(r.number(i, QStringLiteral("Sic")), 0);
@@ -289,8 +293,9 @@ TEST_F(SampleDataTest, PunchesAreNewWeekdayPunchesOfTheLastDaysOffLeaveDays)
         const QTime time = QTime::fromString(punches.text(i, QStringLiteral("Time")), QStringLiteral("HH:mm:ss"));
         ASSERT_TRUE(time.isValid());
         // Stored in the order the clock took them.
-        if (punches.text(i, QStringLiteral("Date")) == lastDay)
+        if (punches.text(i, QStringLiteral("Date")) == lastDay) {
             EXPECT_GE(time, lastTime);
+        }
         EXPECT_GE(punches.text(i, QStringLiteral("Date")), lastDay);
         lastDay = punches.text(i, QStringLiteral("Date"));
         lastTime = time;
