@@ -4,8 +4,8 @@
 // this class shows them and turns commands into calls on them.
 
 #include "data/settings_store.h"
-#include "shell/commands.h"
 #include "interaction/interaction.h"
+#include "shell/command_ids.h"
 #include "shell/main_views.h"
 
 #include <QFont>

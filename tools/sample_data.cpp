@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "data/engine_error.h"
+#include "data/private_files.h"
 
 #include <QFile>
 
@@ -24,7 +25,7 @@ void writeSampleDepartmentList(const QString& programDirectory)
     if (path.isEmpty())
         path = joinPath(programDirectory, QStringLiteral("DEPTS.CFG"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate))
         throw EngineError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     QByteArray text;
     for (const QString& name : sampleDepartments())

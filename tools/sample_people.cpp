@@ -4,6 +4,7 @@
 #include "tools/sample_generator.h"
 #include "tools/sample_names.h"
 
+#include "data/number_format.h"
 #include "data/schema.h"
 
 #include <algorithm>
@@ -42,11 +43,8 @@ const std::array<Department, 5> kDepartments = {{
      true},
 }};
 
-// Rounds like the schedule page's rate fields: four significant digits, two decimals.
-double payFigure(double v)
-{
-    return QString::number(QString::number(v, 'g', 4).toDouble(), 'f', 2).toDouble();
-}
+// Rounds like the schedule page's rate fields: two decimals.
+double payFigure(double v) { return roundedToDecimals(v, 2); }
 
 }  // namespace
 
