@@ -1,5 +1,7 @@
 #include "data/table_file.h"
 
+#include "data/write_guard.h"
+
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -113,6 +115,7 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path)
     if (!fi.exists())
         throw EngineError(QStringLiteral("Table %1 does not exist in %2").arg(fi.fileName(), fi.absolutePath()));
 
+    protectTableDirectory(fi.absolutePath());
     sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE);
     std::shared_ptr<TableFile> file(new TableFile(key, db));
     try {

@@ -39,7 +39,7 @@ bool checkNewEmployee(const NewEmployee& e, const DateFormat& format, Interactio
         fail(QStringLiteral("Incorrect Info Updated Date!"));
     if (e.yearsEmployed.isEmpty())
         fail(QStringLiteral("Years Employed Required!"));
-    else if (!isNumberText(e.yearsEmployed.trimmed()))
+    else if (!readNumberEntry(e.yearsEmployed.trimmed()))
         fail(QStringLiteral("Years Employed must be a number, for example 3 or 2.5!"));
     if (e.status.isEmpty())
         fail(QStringLiteral("Status Type Required!"));
@@ -76,7 +76,7 @@ void addNewEmployee(MainViews& views, const NewEmployee& e, Interaction& ui)
     setDateText(personal, "Anniversary", e.anniversary, format);
     setDateText(personal, "Sick Update", e.probationEnd, format);
     setDateText(personal, "Update", e.infoUpdated, format);
-    personal.field("Years On Job").setFloat(e.yearsEmployed.trimmed().toDouble());
+    personal.field("Years On Job").setFloat(readNumberEntry(e.yearsEmployed.trimmed()).value_or(0.0));
     setText(personal, "Street", e.street);
     setText(personal, "Apt", e.apt);
     setText(personal, "City", e.city);

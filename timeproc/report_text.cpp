@@ -1,5 +1,6 @@
 #include "timeproc/report_text.h"
 
+#include "data/write_guard.h"
 #include "shell/interaction.h"
 
 #include <QFile>
@@ -17,6 +18,10 @@ QString fieldsLine(const QStringList& cells, std::span<const int> widths)
 
 bool writeTextFile(const QString& path, const QStringList& lines, Interaction& ui, bool append)
 {
+    if (const QString refused = protectedFileError(path); !refused.isEmpty()) {
+        ui.error(refused);
+        return false;
+    }
     QFile file(path);
     const QIODevice::OpenMode mode =
         QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);

@@ -1,7 +1,5 @@
 #include "app/cli/cli_context.h"
 
-#include "data/date_check.h"
-
 namespace quorva::cli {
 
 CliContext::CliContext(const CommonOptions& options, AppPaths paths, std::unique_ptr<ConsoleInteraction> ui)
@@ -44,14 +42,6 @@ QString CliContext::department()
         return options_.department.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0 ? QString()
                                                                                             : options_.department;
     return settings().allDepartments() ? QString() : settings().departmentName();
-}
-
-std::optional<QDate> CliContext::date(const QString& text)
-{
-    const DateFormat format = ui_->shortDateFormat();
-    if (!checkDateEntry(text, format, *ui_))
-        return std::nullopt;
-    return parseDateEntry(text, format);
 }
 
 // ---- ArgReader ----
