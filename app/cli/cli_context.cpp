@@ -1,5 +1,7 @@
 #include "app/cli/cli_context.h"
 
+#include "data/write_guard.h"
+
 namespace quorva::cli {
 
 CliContext::CliContext(const CommonOptions& options, AppPaths paths, std::unique_ptr<ConsoleInteraction> ui)
@@ -25,15 +27,20 @@ Connections CliContext::connections() const
 
 Database CliContext::database()
 {
-    if (!options_.data.isEmpty())
-        return Database(connections(), options_.data);
-    switch (settings().dataSet()) {
-    case DataSetKind::Alias: return Database(connections(), AliasConnection);
-    case DataSetKind::Specified: return Database(connections(), settings().dataSetPath());
-    case DataSetKind::Local: break;
-    }
-    createDatasetIfEmpty(paths_.home);
-    return Database(connections(), LocalConnection);
+    const Database db = [&] {
+        if (!options_.data.isEmpty())
+            return Database(connections(), options_.data);
+        switch (settings().dataSet()) {
+        case DataSetKind::Alias: return Database(connections(), AliasConnection);
+        case DataSetKind::Specified: return Database(connections(), settings().dataSetPath());
+        case DataSetKind::Local: break;
+        }
+        createDatasetIfEmpty(paths_.home);
+        return Database(connections(), LocalConnection);
+    }();
+    // A report path is checked before the command opens any table.
+    protectTableDirectory(db.directory());
+    return db;
 }
 
 QString CliContext::department()
