@@ -24,13 +24,18 @@ struct CliRun {
 
 class CliTest : public ::testing::Test {
 protected:
-    CliRun cli(QStringList args)
+    CliRun cli(const QStringList& args)
+    {
+        return runProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"),
+                          QStringList{"--home", home.path(), "--config-dir", home.file("config"), "--date-format",
+                                      "M/d/yyyy", "--today", "2026-12-12"} +
+                              args);
+    }
+
+    static CliRun runProgram(const QString& program, const QStringList& args)
     {
         QProcess p;
-        p.setProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"));
-        args = QStringList{"--home", home.path(), "--config-dir", home.file("config"), "--date-format", "M/d/yyyy",
-                           "--today", "2026-12-12"} +
-               args;
+        p.setProgram(program);
         p.setArguments(args);
         p.start();
         p.waitForFinished(120000);
@@ -316,34 +321,24 @@ TEST_F(CliSampleTest, ReadOnlyDatasetIsReadButNotChanged)
     }
     const QString user = home.file("user");
     ASSERT_TRUE(QDir().mkpath(user + "/config"));
-    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
                      QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    QFile::setPermissions(user, all);
-    QFile::setPermissions(user + "/config", all);
+    QFile::setPermissions(user, everyone);
+    QFile::setPermissions(user + "/config", everyone);
     QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFile::ExeOther | QFile::ReadOther);
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(dir, readOnly));
     ASSERT_FALSE(QFile::exists(dir + "/QUORVA1.DB-wal"));
 
+    // The commands run on the read-only dataset with a program's directory of their own.
     const auto runHere = [&](const QStringList& args) {
-        QProcess p;
-        const QStringList common = {"--home", user, "--config-dir", user + "/config", "--date-format", "M/d/yyyy",
-                                    "--today", "2026-12-12", "--data", dir};
-        if (prefix.isEmpty()) {
-            p.setProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"));
-            p.setArguments(common + args);
-        } else {
-            p.setProgram(QStringLiteral("setpriv"));
-            p.setArguments(prefix + common + args);
-        }
-        p.start();
-        p.waitForFinished(120000);
-        CliRun r;
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        const QStringList full = QStringList{"--home", user, "--config-dir", user + "/config", "--date-format",
+                                            "M/d/yyyy", "--today", "2026-12-12", "--data", dir} +
+                                 args;
+        if (prefix.isEmpty())
+            return runProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"), full);
+        return runProgram(QStringLiteral("setpriv"), prefix + full);
     };
     CliRun r = runHere({"latest", "--out", user + "/latest.txt"});
     EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString() << r.err.toStdString();
