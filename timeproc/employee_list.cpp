@@ -16,18 +16,18 @@ void forEachEmployee(const Database& db, const std::optional<QString>& departmen
     list.setDatabase(db);
     QueryDef query{tables::EmployeeIndex, {}, {}, false};
     if (department)
-        query.where.push_back(Condition::equals(QStringLiteral("Department"), *department));
+        query.where.push_back(Condition::equals(col::Department, *department));
     list.setQuery(query);
     list.open();
     for (list.first(); !list.eof(); list.next())
-        visit(list.field(QStringLiteral("Badge/ID#")).asString());
+        visit(list.field(col::Badge).asString());
 }
 
 bool employeeExists(const Database& db, const QString& badge)
 {
     Dataset list;
     list.setDatabase(db);
-    list.setQuery({tables::EmployeeIndex, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, false});
+    list.setQuery({tables::EmployeeIndex, {Condition::equals(col::Badge, badge)}, {}, false});
     list.open();
     return list.rowCount() > 0;
 }

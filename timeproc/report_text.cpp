@@ -1,5 +1,6 @@
 #include "timeproc/report_text.h"
 
+#include "data/private_files.h"
 #include "data/write_guard.h"
 #include "shell/interaction.h"
 
@@ -25,7 +26,7 @@ bool writeTextFile(const QString& path, const QStringList& lines, Interaction& u
     QFile file(path);
     const QIODevice::OpenMode mode =
         QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
-    if (!file.open(mode)) {
+    if (!openPrivate(file, mode)) {
         ui.error(QStringLiteral("I/O error: %1: %2").arg(path, file.errorString()));
         return false;
     }

@@ -328,6 +328,9 @@ TEST_F(CliSampleTest, ReadOnlyDatasetIsReadButNotChanged)
     QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFile::ExeOther | QFile::ReadOther);
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::ExeOther;
+    // The tables are created owner-only; here another user reads them.
+    for (const QString& name : QDir(dir).entryList(QDir::Files))
+        QFile::setPermissions(dir + "/" + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     ASSERT_TRUE(QFile::setPermissions(dir, readOnly));
     ASSERT_FALSE(QFile::exists(dir + "/QUORVA1.DB-wal"));
 

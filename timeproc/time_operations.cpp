@@ -1,7 +1,8 @@
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 
 #include "data/dataset.h"
 #include "data/write_guard.h"
+#include "shell/guarded_run.h"
 #include "shell/interaction.h"
 #include "timeproc/employee_list.h"
 #include "timeproc/incident_actions.h"
@@ -12,18 +13,6 @@ namespace quorva::timeproc::command {
 
 namespace {
 
-// Runs a command body, showing an engine error as its message.
-template <typename Body>
-int guarded(Interaction& ui, Body body)
-{
-    try {
-        return body();
-    } catch (const EngineError& e) {
-        ui.error(e.message());
-        return 1;
-    }
-}
-
 int status(RunStatus s) { return s == RunStatus::Failed ? 1 : 0; }
 
 int status(ActionStatus s) { return s == ActionStatus::Refused ? 1 : 0; }
@@ -33,7 +22,7 @@ bool openPunchRow(Dataset& punches, const Database& db, const QString& badge, in
 {
     punches.setDatabase(db);
     punches.setDateFormat(ui.shortDateFormat());
-    punches.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+    punches.setQuery({tables::ClockPunches, {Condition::equals(col::Badge, badge)}, {}, true});
     punches.open();
     if (number < 1 || number > punches.rowCount()) {
         ui.error(QStringLiteral("No punch record %1 for %2!").arg(number).arg(badge));
@@ -162,7 +151,7 @@ int commentPunch(const Database& db, const QString& badge, int punchNumber, Inte
         Dataset comments;
         comments.setDatabase(db);
         comments.setDateFormat(ui.shortDateFormat());
-        comments.setQuery({tables::Comments, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+        comments.setQuery({tables::Comments, {Condition::equals(col::Badge, badge)}, {}, true});
         comments.open();
         return status(addIncidentComment(punches, comments, ui));
     });
