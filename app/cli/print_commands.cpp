@@ -127,18 +127,15 @@ private:
     {
         return a_.round15 ? timeproc::Rounding::QuarterHour : timeproc::Rounding::None;
     }
-    // The dates and schedule options of a Calculate All or statistics run.
+    // The dates and schedule options of a Calculate All or statistics run. The dates stay
+    // typed texts: the run checks them where its window does (after its question).
     template <typename Options>
     void takeRun(Options& o)
     {
-        o.start = dateOf(a_.start, "--start").value_or(QDate());
-        o.end = dateOf(a_.end, "--end").value_or(QDate());
+        o.start = DateEntry(need(a_.start, "--start"));
+        o.end = DateEntry(need(a_.end, "--end"));
         o.mode = mode();
         o.rounding = rounding();
-    }
-    std::optional<QDate> dateOf(const std::optional<QString>& text, const char* option)
-    {
-        return ctx_.date(need(text, option));
     }
 
     int paged(int report, RecordSource& source);
@@ -245,8 +242,9 @@ int PrintRun::calculation()
         throw UsageError{QStringLiteral("--from and --to go together")};
     timeproc::PunchSelection selection;
     if (a_.from) {
-        const auto from = ctx_.date(*a_.from);
-        const auto to = from ? ctx_.date(*a_.dateTo) : std::nullopt;
+        const DateFormat format = ui_.shortDateFormat();
+        const std::optional<QDate> from = DateEntry(*a_.from).read(format, ui_);
+        const std::optional<QDate> to = from ? DateEntry(*a_.dateTo).read(format, ui_) : std::nullopt;
         if (!from || !to)
             return 1;
         selection = {from, to};
@@ -299,8 +297,8 @@ int PrintRun::statistics()
     context_.statistics.scope = o.scope;
     context_.statistics.badge = o.badge;
     context_.statistics.department = o.department.value_or(QString());
-    context_.statistics.start = o.start;
-    context_.statistics.end = o.end;
+    context_.statistics.start = o.start.peek(ui_.shortDateFormat()).value_or(QDate());
+    context_.statistics.end = o.end.peek(ui_.shortDateFormat()).value_or(QDate());
     std::vector<QStringList> rows;
     for (const auto& row : run.result.rows)
         rows.push_back(row.cells());
