@@ -125,7 +125,7 @@ Register calcAll("calc-all", "Calculate All over 500 employees and 365 days of p
     const double withWriter = timed([&] { timeproc::calculateAll(db, calc, ui, result); });
     QFile(QDir(dir).filePath(QStringLiteral("stop-writer"))).open(QIODevice::WriteOnly);
     writer.waitForFinished(30000);
-    const QStringList figures = QString::fromUtf8(writer.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList figures = QString::fromUtf8(writer.readAll()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (figures.size() != 3) {
         std::printf("  the punch writer gave no figures\n");
         return;
