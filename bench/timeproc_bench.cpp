@@ -63,6 +63,18 @@ void copyDataset(const QString& from, const QString& to)
     }
 }
 
+// Calculate All over the year up to today, answering its question with Yes.
+void calculateYear(const Database& db, const QDate& today, timeproc::CalcAllResult& result)
+{
+    test::ScriptedInteraction ui;
+    ui.todayValue = today;
+    ui.confirmAnswers = {true};
+    timeproc::CalcAllOptions calc;
+    calc.start = today.addDays(-364);
+    calc.end = today;
+    timeproc::calculateAll(db, calc, ui, result);
+}
+
 Register calcAll("calc-all", "Calculate All over 500 employees and 365 days of punches", [] {
     const QString sample = scratchDir(QStringLiteral("calc-all"));
     SampleOptions options;
@@ -84,15 +96,9 @@ Register calcAll("calc-all", "Calculate All over 500 employees and 365 days of p
         const QString floorFile = QDir(dir).filePath(QStringLiteral("floor.db"));
         copyTableFile(db.tableFilePath(tables::ClockPunches), floorFile);
 
-        test::ScriptedInteraction ui;
-        ui.todayValue = options.today;
-        ui.confirmAnswers = {true};
-        timeproc::CalcAllOptions calc;
-        calc.start = options.today.addDays(-364);
-        calc.end = options.today;
         timeproc::CalcAllResult result;
         const double before = peakMemoryMb();
-        const double ours = timed([&] { timeproc::calculateAll(db, calc, ui, result); });
+        const double ours = timed([&] { calculateYear(db, options.today, result); });
         if (round == 0)
             memory = peakMemoryMb() - before;  // the peak only grows: the first round shows it
         const double floor = timed([&] { floorOfCalculateAll(floorFile); });
@@ -115,14 +121,8 @@ Register calcAll("calc-all", "Calculate All over 500 employees and 365 days of p
     }
     writer.readLine();
     const Database db(Connections(dir, dir), dir);
-    test::ScriptedInteraction ui;
-    ui.todayValue = options.today;
-    ui.confirmAnswers = {true};
-    timeproc::CalcAllOptions calc;
-    calc.start = options.today.addDays(-364);
-    calc.end = options.today;
     timeproc::CalcAllResult result;
-    const double withWriter = timed([&] { timeproc::calculateAll(db, calc, ui, result); });
+    const double withWriter = timed([&] { calculateYear(db, options.today, result); });
     QFile(QDir(dir).filePath(QStringLiteral("stop-writer"))).open(QIODevice::WriteOnly);
     writer.waitForFinished(30000);
     const QStringList figures = QString::fromUtf8(writer.readAll()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
