@@ -4,6 +4,7 @@
 #include "leave/latest_records_window.h"
 #include "leave/mass_update_dialog.h"
 #include "leave/new_incident_dialog.h"
+#include "shell/tool_window_host.h"
 #include "tests/shell/shell_fixture.h"
 
 #include <QAction>
@@ -63,11 +64,11 @@ TEST_F(LeaveWindowsTest, MassUpdatesRunWithManualIncidentEntryAndRestoreIt)
 TEST_F(LeaveWindowsTest, LatestRecordsIsCreatedOnceAndShownWithoutBlocking)
 {
     auto w = openWindow();
-    LatestRecordsWindow* first = w->latestRecords();
+    LatestRecordsWindow* first = w->tools().latestRecords();
     w->trigger(Cmd::LatestRecords);
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(first->isModal());
-    EXPECT_EQ(w->latestRecords(), first);
+    EXPECT_EQ(w->tools().latestRecords(), first);
 }
 
 }  // namespace
