@@ -48,4 +48,9 @@ QString scratchDir(const QString& name);
 // Scale factor from the command line (--quick divides the work by 10).
 int scaled(int n);
 
+// The other program of a measurement that needs two: `quorva-bench --punch-writer DIR` appends
+// a punch to the dataset in DIR every 50 ms, as a punch clock would, until the file
+// "stop-writer" appears there, and prints its longest wait, its appends and its refusals.
+int punchWriter(const QString& datasetDir);
+
 }  // namespace quorva::bench

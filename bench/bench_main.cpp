@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 #include <memory>
 
@@ -114,6 +115,8 @@ int scaled(int n)
 int main(int argc, char** argv)
 {
     using namespace quorva::bench;
+    if (argc == 3 && std::strcmp(argv[1], "--punch-writer") == 0)
+        return punchWriter(QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
     quick = wanted.removeAll(QStringLiteral("--quick")) > 0;

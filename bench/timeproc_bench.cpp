@@ -5,16 +5,23 @@
 
 #include "bench/bench.h"
 #include "data/database.h"
+#include "data/dataset.h"
 #include "tools/sample_data.h"
 #include "tests/support/scripted_interaction.h"
 #include "timeproc/calculate_all.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 namespace quorva::bench {
 
@@ -56,6 +63,18 @@ void copyDataset(const QString& from, const QString& to)
     }
 }
 
+// Calculate All over the year up to today, answering its question with Yes.
+void calculateYear(const Database& db, const QDate& today, timeproc::CalcAllResult& result)
+{
+    test::ScriptedInteraction ui;
+    ui.todayValue = today;
+    ui.confirmAnswers = {true};
+    timeproc::CalcAllOptions calc;
+    calc.start = today.addDays(-364);
+    calc.end = today;
+    timeproc::calculateAll(db, calc, ui, result);
+}
+
 Register calcAll("calc-all", "Calculate All over 500 employees and 365 days of punches", [] {
     const QString sample = scratchDir(QStringLiteral("calc-all"));
     SampleOptions options;
@@ -77,15 +96,9 @@ Register calcAll("calc-all", "Calculate All over 500 employees and 365 days of p
         const QString floorFile = QDir(dir).filePath(QStringLiteral("floor.db"));
         copyTableFile(db.tableFilePath(tables::ClockPunches), floorFile);
 
-        test::ScriptedInteraction ui;
-        ui.todayValue = options.today;
-        ui.confirmAnswers = {true};
-        timeproc::CalcAllOptions calc;
-        calc.start = options.today.addDays(-364);
-        calc.end = options.today;
         timeproc::CalcAllResult result;
         const double before = peakMemoryMb();
-        const double ours = timed([&] { timeproc::calculateAll(db, calc, ui, result); });
+        const double ours = timed([&] { calculateYear(db, options.today, result); });
         if (round == 0)
             memory = peakMemoryMb() - before;  // the peak only grows: the first round shows it
         const double floor = timed([&] { floorOfCalculateAll(floorFile); });
@@ -96,8 +109,72 @@ Register calcAll("calc-all", "Calculate All over 500 employees and 365 days of p
     reportRatio(QStringLiteral("Calculate All, %1 employees, a year (%2 day rows)").arg(options.employees).arg(dayRows),
                 seconds, baseline, 2.0);
     reportValue(QStringLiteral("memory added during the run"), memory, QStringLiteral("MB"), 200);
+
+    // Once more, on a fresh copy, while another program appends a punch every 50 ms.
+    const QString dir = scratchDir(QStringLiteral("calc-all-writer"));
+    copyDataset(sample, dir);
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--punch-writer"), dir});
+    if (!writer.waitForReadyRead(30000)) {  // "ready" once its table is open
+        std::printf("  the punch writer did not start: %s\n", qPrintable(writer.errorString()));
+        return;
+    }
+    writer.readLine();
+    const Database db(Connections(dir, dir), dir);
+    timeproc::CalcAllResult result;
+    const double withWriter = timed([&] { calculateYear(db, options.today, result); });
+    QFile(QDir(dir).filePath(QStringLiteral("stop-writer"))).open(QIODevice::WriteOnly);
+    writer.waitForFinished(30000);
+    const QStringList figures = QString::fromUtf8(writer.readAll()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (figures.size() != 3) {
+        std::printf("  the punch writer gave no figures\n");
+        return;
+    }
+    std::printf("  Calculate All beside a punch writer: %.3f s; the writer appended %s punches, %s refused\n",
+                withWriter, qPrintable(figures[1]), qPrintable(figures[2]));
+    reportValue(QStringLiteral("longest wait of the punch writer during Calculate All"), figures[0].toDouble(),
+                QStringLiteral("s"), 0.5);
 });
 
 }  // namespace
+
+int punchWriter(const QString& datasetDir)
+{
+    const Database db(Connections(datasetDir, datasetDir), datasetDir);
+    Dataset punches;
+    punches.setDatabase(db);
+    // Only appended rows: a condition that matches nothing keeps the result empty.
+    punches.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), QVariant())}, {}, true});
+    punches.open();
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    const QString stopFile = QDir(datasetDir).filePath(QStringLiteral("stop-writer"));
+    double longest = 0;
+    int appended = 0, refused = 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!QFileInfo::exists(stopFile)) {
+        next += std::chrono::milliseconds(50);
+        std::this_thread::sleep_until(next);
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            punches.append();
+            punches.field(QStringLiteral("Badge/ID#")).setString(QStringLiteral("CLOCK"));
+            punches.field(QStringLiteral("Date")).setDate(QDate::currentDate());
+            punches.field(QStringLiteral("Occurrence")).setString(QStringLiteral("1"));
+            punches.field(QStringLiteral("Time")).setTime(QTime::currentTime());
+            punches.post();
+            ++appended;
+        } catch (const EngineError&) {
+            punches.cancel();
+            ++refused;
+        }
+        longest = std::max(longest, double(waited.nsecsElapsed()) / 1e9);
+        next = std::max(next, std::chrono::steady_clock::now());
+    }
+    std::printf("%.3f %d %d\n", longest, appended, refused);
+    return 0;
+}
 
 }  // namespace quorva::bench

@@ -8,12 +8,14 @@
 #include <QUrl>
 #include <QMutex>
 #include <QMutexLocker>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <map>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <thread>
 
 namespace quorva {
 
@@ -40,6 +42,18 @@ QString canonical(const QString& path)
 }
 
 int busyTimeoutMs = 5000;
+
+// How long a walk that commits in steps holds the write lock at a time, and how long it then
+// leaves the table free before taking the lock again: long enough for a writer that polls
+// every millisecond (waitWhileBusy) to take it.
+constexpr qint64 StepMs = 100;
+constexpr auto StepGap = std::chrono::milliseconds(2);
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // SQLite keeps allocation statistics behind a global lock that every row pays for; nothing
 // here reads them. Set before SQLite starts, so at load time.
@@ -103,12 +117,22 @@ TableOpenMode tableOpenMode(const QString& path)
 
 void TableFile::setBusyTimeout(int milliseconds)
 {
-    busyTimeoutMs = std::max(0, milliseconds);
-    Registry& reg = registry();
-    QMutexLocker lock(&reg.mutex);
-    for (const auto& [path, weak] : reg.files)
-        if (const auto file = weak.lock())
-            sqlite3_busy_timeout(file->db_, busyTimeoutMs);
+    busyTimeoutMs = std::max(0, milliseconds);  // read by every file's waitWhileBusy
+}
+
+int TableFile::waitWhileBusy(void* data, int attempt)
+{
+    // Another program holds the table's lock. Its long walks let go of it for a moment now
+    // and then (commitIfDue): trying again every millisecond, rather than at the engine's
+    // growing intervals of up to 100 ms, finds such a moment.
+    auto* file = static_cast<TableFile*>(data);
+    const qint64 now = steadyMs();
+    if (attempt == 0)
+        file->busySince_ = now;
+    if (now - file->busySince_ >= busyTimeoutMs)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
 }
 
 TableFile::TableFile(QString path, sqlite3* db) : path_(std::move(path)), db_(db)
@@ -166,6 +190,7 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path)
     }
     std::shared_ptr<TableFile> file(new TableFile(key, db));
     file->readOnly_ = mode != TableOpenMode::ReadWrite;
+    sqlite3_busy_handler(db, &TableFile::waitWhileBusy, file.get());
     try {
         if (!file->readOnly_) {
             // WAL keeps the file readable whatever happens to this process mid-write, and lets
@@ -329,8 +354,41 @@ int TableFile::changes() const
 
 void TableFile::begin()
 {
-    if (txDepth_++ == 0)
+    if (txDepth_ > 0) {
+        ++txDepth_;
+        return;
+    }
+    // IMMEDIATE: the write lock is taken now, so every read of the transaction sees the rows
+    // it will write after, and no other program writes in between.
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    txDepth_ = 1;
+    txBegun_ = steadyMs();
+}
+
+void TableFile::rollback()
+{
+    txDepth_ = 0;
+    deferred_.clear();
+    deferredValues_.clear();
+    if (!sqlite3_get_autocommit(db_))  // also after a commit that failed
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool TableFile::commitIfDue()
+{
+    if (txDepth_ <= 0 || steadyMs() - txBegun_ < StepMs)
+        return false;
+    runDeferred();
+    exec(QStringLiteral("COMMIT"));
+    std::this_thread::sleep_for(StepGap);
+    try {
         exec(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (...) {
+        txDepth_ = 0;  // nothing is open to commit at the scopes' ends
+        throw;
+    }
+    txBegun_ = steadyMs();
+    return true;
 }
 
 void TableFile::commit()
@@ -599,6 +657,32 @@ WalkTransaction::~WalkTransaction()
         qWarning().noquote() << e.message();
     } catch (...) {
         qWarning("A walk's transaction could not be committed.");
+    }
+}
+
+// ---- AllOrNothing ----
+
+AllOrNothing::AllOrNothing(std::shared_ptr<TableFile> file) : file_(std::move(file))
+{
+    file_->begin();
+}
+
+AllOrNothing::~AllOrNothing()
+{
+    if (file_)
+        file_->rollback();
+}
+
+void AllOrNothing::commit()
+{
+    if (!file_)
+        return;
+    const auto file = std::move(file_);
+    try {
+        file->commit();
+    } catch (...) {
+        file->rollback();
+        throw;
     }
 }
 

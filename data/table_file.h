@@ -72,10 +72,19 @@ public:
     int changes() const;
 
     // Walk transactions: nested scopes share one transaction, committed when the outermost
-    // ends. A failed commit throws; the rows written before it stay written.
+    // ends. A failed commit throws; the rows written before it stay written. The transaction
+    // takes the table's write lock when it begins, before anything is read in it, so that
+    // what a walk reads stays what it writes from until the commit.
     void begin();
     void commit();
     bool inTransaction() const { return txDepth_ > 0; }
+    // Ends the transaction, whatever the depth, leaving the table as it was before it began.
+    void rollback();
+    // For a long walk whose rows may be stored in parts: once the transaction has held the
+    // write lock for a fraction of a second, commits what it wrote, lets a writer of another
+    // program that waits for the table in, and begins again. Answers whether it committed.
+    // Throws as the commit would, or when the table cannot be locked again.
+    bool commitIfDue();
 
     // Updates of single rows that a walk hands over instead of running them one by one: they
     // run together, in the order handed over, before any other statement on this file and
@@ -95,6 +104,7 @@ public:
 
 private:
     TableFile(QString path, sqlite3* db);
+    static int waitWhileBusy(void* file, int attempt);
 
     QString path_;
     QString table_;
@@ -110,6 +120,8 @@ private:
     size_t nextRecent_ = 0;
     int txDepth_ = 0;
     bool readOnly_ = false;
+    qint64 txBegun_ = 0;    // when the write lock was taken, in ms of a steady clock
+    qint64 busySince_ = 0;  // when the wait for another program's lock began
     struct Deferred {
         QString sql;
         qint64 key;
@@ -177,6 +189,21 @@ public:
 
     // Commits the walk's posts and the updates still pending with them; throws EngineError
     // when they cannot be written. Does nothing the second time.
+    void commit();
+
+private:
+    std::shared_ptr<TableFile> file_;
+};
+
+// Keeps a run's rows in one transaction that stores all of them or none: commit() stores
+// them; a scope left without it (an error) stores none, and neither does a process that dies
+// before it. Begun outside any other transaction on the file, as its rollback ends that too.
+class AllOrNothing {
+public:
+    explicit AllOrNothing(std::shared_ptr<TableFile> file);
+    ~AllOrNothing();
+    AllOrNothing(const AllOrNothing&) = delete;
+    AllOrNothing& operator=(const AllOrNothing&) = delete;
     void commit();
 
 private:

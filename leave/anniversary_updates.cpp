@@ -110,6 +110,15 @@ void AnniversaryUpdates::append(Target& t, const LedgerEntry& entry)
 AnniversaryUpdates::Result AnniversaryUpdates::evaluateEmployee(Mode mode)
 {
     try {
+        // A grant follows from the employee's dates and latest row: for an update, both are
+        // read again under the tables' write locks, held until it is stored.
+        std::optional<WalkTransaction> ledgerLock, personalLock;
+        if (mode == Mode::Perform) {
+            ledgerLock.emplace(ledger_.tableFile());
+            personalLock.emplace(personal_.tableFile());
+            personal_.refresh();
+            ledger_.refresh();
+        }
         Target target = selectedTarget();
         return evaluateOne(mode, target);
     } catch (const EngineError& e) {
@@ -192,11 +201,12 @@ AnniversaryUpdates::RunResult AnniversaryUpdates::evaluateAll(Mode mode)
         dropPendingChange(personal_);
         dropPendingChange(ledger_);
 
-        EmployeeRows rows(employees_.database());
         // One transaction per table for the whole run: thousands of employees are written
-        // without a commit each.
-        WalkTransaction ledgerWalk(rows.ledger.tableFile());
-        WalkTransaction personalWalk(rows.personal.tableFile());
+        // without a commit each. The write locks are taken before the rows are read, so that
+        // each grant follows from the rows as they stay until it is stored.
+        WalkTransaction ledgerWalk(ledger_.tableFile());
+        WalkTransaction personalWalk(personal_.tableFile());
+        EmployeeRows rows(employees_.database());
         const int indexBadge = employees_.fieldIndex(col::Badge);
         for (int row = 0; row < employees_.rowCount(); ++row) {
             const QString badge = employees_.valueAt(row, indexBadge).toString();

@@ -9,6 +9,7 @@
 #include "leave/ledger_rules.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace quorva {
@@ -123,6 +124,9 @@ MassUpdateResult performMassUpdate(Dataset& index, Dataset& incidents, const Mas
         ui.progress(QStringLiteral("Searching..."));
         index.checkBrowseMode();
         dropPendingChange(incidents);
+        // Each new row follows from the employee's latest row: the ledger's write lock is taken
+        // before any of it is read and held until the last row is stored.
+        std::optional<WalkTransaction> walk(std::in_place, index.database().table(tables::Incidents));
         EmployeeRows rows(index.database());
         const int statusColumn = rows.personal.fieldIndex(col::Status);
 
@@ -157,7 +161,6 @@ MassUpdateResult performMassUpdate(Dataset& index, Dataset& incidents, const Mas
         }
 
         {
-            WalkTransaction walk(rows.ledger.tableFile());
             const QDate today = ui.today();
             for (const QString& badge : qualifying) {
                 ui.progress(QStringLiteral("Updating Employee ") + badge);
@@ -170,8 +173,9 @@ MassUpdateResult performMassUpdate(Dataset& index, Dataset& incidents, const Mas
                 rows.setLatestRow(badge, rows.ledger.currentRow());
                 ++result.updated;
             }
-            walk.commit();
+            walk->commit();
         }
+        walk.reset();
         if (incidents.isActive())
             incidents.refresh();
         ui.progress(QStringLiteral("Done!"));

@@ -21,12 +21,18 @@ NewIncidentEntry::NewIncidentEntry(Dataset& incidents, const QString& badge, Int
 {
     if (incidents_.state() == DatasetState::Edit || incidents_.state() == DatasetState::Insert)
         incidents_.cancel();
-    incidents_.last();
     date_ = ui_.shortDateFormat().format(ui_.today());
+    readCurrent();
+}
+
+void NewIncidentEntry::readCurrent()
+{
+    incidents_.last();
     const DateFormat format = ui_.shortDateFormat();
     for (size_t i = 0; i < 5; ++i) {
         if (incidents_.isEmpty()) {
             current_[i] = 0.0;  // an empty ledger starts from 0 and shows empty boxes
+            currentTexts_[i].clear();
             continue;
         }
         const QVariant value = incidents_.valueAt(incidents_.currentRow(), incidents_.fieldIndex(balanceColumns()[i]));
@@ -132,7 +138,21 @@ bool NewIncidentEntry::appendIncident()
 {
     if (state_ != State::Open)
         return false;
-    if (!entryChecks() || !computeAdjusted(true))
+    if (!entryChecks())
+        return false;
+    // The new row follows from the latest row as stored when it is appended: another program
+    // may have appended since the form opened. The write lock is taken before that row is
+    // read again and held until the new row is stored, so no other row comes between.
+    std::optional<WalkTransaction> locked;
+    try {
+        locked.emplace(incidents_.tableFile());
+        incidents_.refresh();
+        readCurrent();
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
+        return false;
+    }
+    if (!computeAdjusted(true))
         return false;
 
     LedgerEntry entry;
@@ -144,6 +164,7 @@ bool NewIncidentEntry::appendIncident()
     entry.comment = comment_;
     try {
         appendLedgerRow(incidents_, entry);
+        locked->commit();
     } catch (const EngineError& e) {
         // Nothing was stored: the form stays open to try again or cancel.
         ui_.error(e.message());

@@ -55,6 +55,8 @@ public:
     void cancelEntry();
 
 private:
+    // Moves the ledger view to the latest row and takes its balances as the current ones.
+    void readCurrent();
     bool entryChecks();
     // Previews the balances into the adjusted boxes; false when the current balances cannot
     // be read (reported when `report`) or the hours are no number.

@@ -32,6 +32,9 @@ RecalcOutcome recalculateLedger(Dataset& incidents, const QString& badge, Intera
             ui.information(QStringLiteral("Insufficient number of records to recalculate!"));
             return RecalcOutcome::TooFewRows;
         }
+        // The rows are read again under the ledger's write lock, held until the last is
+        // rewritten: no other program's row comes between the reading and the writing.
+        WalkTransaction walk(incidents.tableFile());
         incidents.refresh();
         incidents.first();
 
@@ -64,7 +67,6 @@ RecalcOutcome recalculateLedger(Dataset& incidents, const QString& badge, Intera
             return RecalcOutcome::BadInput;
         }
 
-        WalkTransaction walk(incidents.tableFile());
         for (const Step& step : steps) {
             incidents.moveTo(step.row);
             const Balances next =

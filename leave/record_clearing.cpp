@@ -47,11 +47,13 @@ int deleteAllButLatest(Dataset& incidents)
 // each employee is the latest.
 int clearListed(const Database& db, const QSet<QString>& listed, bool keepLatest)
 {
+    // Locked before the rows are read: a row another program appends is either seen here or
+    // comes after the clearing, never beside a latest row kept in its place.
+    WalkTransaction walk(db.table(tables::Incidents));
     Dataset all;
     all.setDatabase(db);
     all.setQuery(QueryDef{tables::Incidents, {}, {}, true});
     all.open();
-    WalkTransaction walk(all.tableFile());
     const int badgeColumn = all.fieldIndex(col::Badge);
     QSet<QString> latestKept;
     int deleted = 0;
@@ -120,6 +122,7 @@ ClearResult clearRecords(Dataset& index, Dataset& incidents, ClearOption option,
             result.deleted = clearListed(index.database(), listed, keepLatest);
             incidents.refresh();
         } else {
+            incidents.refresh();  // the rows as they stand under the lock
             clearOne(selected);
         }
         ui.progress(QStringLiteral("Done!"));

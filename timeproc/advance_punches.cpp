@@ -107,7 +107,6 @@ RunStatus createAdvancePunches(const Database& db, const AdvanceOptions& options
     const auto createFor = [&](const QString& badge) {
         ui.progress(QStringLiteral("Creating punches for ") + badge);
         const WorkSchedule schedule = loadSchedule(db, badge);
-        WalkTransaction transaction(punches.tableFile());
         for (QDate day = *first; day <= *last; day = day.addDays(1)) {
             if (!options.days[static_cast<size_t>(day.dayOfWeek() % 7)])
                 continue;
@@ -137,13 +136,16 @@ RunStatus createAdvancePunches(const Database& db, const AdvanceOptions& options
                 }
             }
         }
-        transaction.commit();
     };
 
+    // The run's punches are stored together or not at all: a run stopped part-way leaves none
+    // of them, and running it again does not double those it had written.
+    AllOrNothing transaction(punches.tableFile());
     if (options.scope == EmployeeScope::SelectedEmployee)
         createFor(options.badge);
     else
         forEachEmployee(db, options.scope == EmployeeScope::Department ? options.department : std::nullopt, createFor);
+    transaction.commit();
 
     log.line(QStringLiteral("End Log for Creating Advance Timeclock Punches, ") + stamp());
     log.line(advanceLogRule());

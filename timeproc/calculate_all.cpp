@@ -191,7 +191,9 @@ void runInOnePass(Run& run, const QStringList& badges)
         const int categorySize = fields.category.column().size;
         PunchRowEvaluator evaluator(punches);
         const int badgeColumn = punches.fieldIndex(col::Badge);
+        TableFile& file = *punches.tableFile();
         for (punches.first(); !punches.eof(); punches.next()) {
+            file.commitIfDue();
             // The badge as the employee's query compares it: a stored text, byte for byte.
             const std::optional<StoredRow::Cell> badgeCell = punches.storedCell(badgeColumn);
             if (!badgeCell || !badgeCell->isText())
@@ -272,8 +274,9 @@ RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Intera
     forEachEmployee(db, options.department, [&](const QString& badge) { badges << badge; });
     if (!badges.isEmpty()) {
         Run run{db, ui, calc, PunchSelection{*start, *end}, ui.shortDateFormat(), result};
-        // The posts of the whole run go into one transaction, committed when the run ends or
-        // stops on an error; the table stays open throughout.
+        // The run's posts are committed in steps of a fraction of a second, so that a punch
+        // clock never waits long for the table, and when the run ends or stops on an error.
+        // A step's rows need nothing of the next: running again gives the same rows.
         WalkTransaction walk(db.table(tables::ClockPunches));
         // A run over a small part of the index reads only its employees' punches; a run over
         // most of it reads the table once.

@@ -70,41 +70,10 @@ void setPunchFlag(Dataset& punches, const QString& column)
     punches.post();
 }
 
-}  // namespace
-
-ActionStatus markNotified(Dataset& punches, Interaction& ui)
+// Appends the current punch's incident to the employee's ledger, from the latest row as
+// stored now, and flags the punch as imported.
+void appendImportedRow(Dataset& punches, const Database& db, const QString& category)
 {
-    if (!requireRow(punches, ui))
-        return ActionStatus::Refused;
-    if (punches.field(col::Notified).asString().trimmed().toUpper() == punch::FlagYes) {
-        ui.error(QStringLiteral("Employee already notified!"));
-        return ActionStatus::Refused;
-    }
-    if (!ui.confirmYesNo(QStringLiteral("Mark This Incident Notified?")))
-        return ActionStatus::Declined;
-    setPunchFlag(punches, col::Notified);
-    return ActionStatus::Done;
-}
-
-ActionStatus importIncident(Dataset& punches, const Database& db, Interaction& ui)
-{
-    if (!requireRow(punches, ui))
-        return ActionStatus::Refused;
-    if (!ui.confirmYesNo(QStringLiteral("Import this incident to Attendance Incident Records?")))
-        return ActionStatus::Declined;
-    const QString category = punches.field(col::Category).asString();
-    if (category.trimmed().isEmpty()) {
-        ui.error(QStringLiteral("No incident or incident not yet calculated!"));
-        return ActionStatus::Refused;
-    }
-    if (punch::flagIsNo(punches.field(col::Notified).asString())) {
-        ui.error(QStringLiteral("Employee has not been notified yet!"));
-        return ActionStatus::Refused;
-    }
-    if (punch::flagIsYes(punches.field(col::Imported).asString())) {
-        ui.error(QStringLiteral("Incident has already been Imported!"));
-        return ActionStatus::Refused;
-    }
     const QString badge = punches.field(col::Badge).asString();
     const double amount = punches.field(col::Amount).asFloat();
     const QDate date = punches.field(col::Date).asDate();
@@ -145,13 +114,69 @@ ActionStatus importIncident(Dataset& punches, const Database& db, Interaction& u
     ledger.field(col::LeaveTotal).setFloat(incident.balances.leaveTotal);
     ledger.field(col::SickAvail).setFloat(incident.balances.sickAvail);
     ledger.field(col::SickTaken).setFloat(incident.balances.sickTaken);
-    if (!incident.known)
-        ui.information(QStringLiteral("Incident Imported but Category unknown!"));
     ledger.post();
 
     // The ledger row is posted before the punch is flagged: should flagging fail, the row
     // stays and the punch can be imported again.
     setPunchFlag(punches, col::Imported);
+}
+
+}  // namespace
+
+ActionStatus markNotified(Dataset& punches, Interaction& ui)
+{
+    if (!requireRow(punches, ui))
+        return ActionStatus::Refused;
+    if (punches.field(col::Notified).asString().trimmed().toUpper() == punch::FlagYes) {
+        ui.error(QStringLiteral("Employee already notified!"));
+        return ActionStatus::Refused;
+    }
+    if (!ui.confirmYesNo(QStringLiteral("Mark This Incident Notified?")))
+        return ActionStatus::Declined;
+    setPunchFlag(punches, col::Notified);
+    return ActionStatus::Done;
+}
+
+ActionStatus importIncident(Dataset& punches, const Database& db, Interaction& ui)
+{
+    if (!requireRow(punches, ui))
+        return ActionStatus::Refused;
+    if (!ui.confirmYesNo(QStringLiteral("Import this incident to Attendance Incident Records?")))
+        return ActionStatus::Declined;
+    const QString category = punches.field(col::Category).asString();
+    if (category.trimmed().isEmpty()) {
+        ui.error(QStringLiteral("No incident or incident not yet calculated!"));
+        return ActionStatus::Refused;
+    }
+    if (punch::flagIsNo(punches.field(col::Notified).asString())) {
+        ui.error(QStringLiteral("Employee has not been notified yet!"));
+        return ActionStatus::Refused;
+    }
+    if (punch::flagIsYes(punches.field(col::Imported).asString())) {
+        ui.error(QStringLiteral("Incident has already been Imported!"));
+        return ActionStatus::Refused;
+    }
+    if (!importRule(category, 0, {}).known)
+        ui.information(QStringLiteral("Incident Imported but Category unknown!"));
+    bool importedMeanwhile = false;
+    {
+        // The punch's flag and the employee's latest row are read again under the write locks
+        // of both tables, held until the new row and the flag are stored: another program's
+        // import of the same punch, or its row in the ledger, cannot come between. The ledger's
+        // lock is taken last, so its row is committed before the punch's flag.
+        WalkTransaction punchLock(punches.tableFile());
+        WalkTransaction ledgerLock(db.table(tables::Incidents));
+        punches.refresh();
+        importedMeanwhile = punch::flagIsYes(punches.field(col::Imported).asString());
+        if (!importedMeanwhile)
+            appendImportedRow(punches, db, category);
+        ledgerLock.commit();
+        punchLock.commit();
+    }
+    if (importedMeanwhile) {
+        ui.error(QStringLiteral("Incident has already been Imported!"));
+        return ActionStatus::Refused;
+    }
     ui.information(QStringLiteral("Incident has been Imported!"));
     return ActionStatus::Done;
 }

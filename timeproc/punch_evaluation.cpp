@@ -140,7 +140,10 @@ EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedul
     ControlsSuspended quiet(punches);
     WalkTransaction transaction(punches.tableFile());
     PunchRowEvaluator evaluator(punches);
+    const std::shared_ptr<TableFile> file = punches.tableFile();
     for (punches.first(); !punches.eof(); punches.next()) {
+        // Each row's evaluation stands on its own: a long walk commits in steps.
+        file->commitIfDue();
         const PunchEvaluation e = evaluator.evaluateCurrent(schedule);
         switch (e.outcome) {
         case PunchEvaluation::Outcome::UnknownCode:
