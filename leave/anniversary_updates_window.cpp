@@ -4,6 +4,7 @@
 #include "data/navigator_widget.h"
 #include "leave/leave_text.h"
 #include "leave/ledger.h"
+#include "shell/help_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -87,6 +88,8 @@ AnniversaryUpdatesWindow::AnniversaryUpdatesWindow(const Database& db, Interacti
     configGrid_->setMinimumHeight(140);
     resize(QSize(1040, 680).expandedTo(minimumSizeHint()));
     showLatestIncident();
+    ui_.setBeforeMessage([this] { followDisplay(); });
+    addHelpKey(this, QStringLiteral("anniversary-updates"));
 }
 
 AnniversaryUpdatesWindow::~AnniversaryUpdatesWindow() = default;
@@ -378,8 +381,23 @@ QLineEdit* AnniversaryUpdatesWindow::employeeBox(const QString& column) const
 
 void AnniversaryUpdatesWindow::employeeMoved()
 {
-    // Selecting another employee clears what the last evaluation showed.
-    updates_.selectEmployee(updates_.employees().currentRow());
+    // Selecting another employee clears what the last evaluation showed; a run over all
+    // employees moves the list itself to the employee its result is of, and that result stays.
+    if (!updates_.displayShowsSelected())
+        updates_.selectEmployee(updates_.employees().currentRow());
+    showEmployee();
+    showDisplay();
+    showLatestIncident();
+}
+
+void AnniversaryUpdatesWindow::followDisplay()
+{
+    // A message speaks of the employee the display is of: select that employee first, so
+    // that the figures beside the message are that employee's.
+    Dataset& list = updates_.employees();
+    const int row = updates_.display().row;
+    if (row >= 0 && row < list.rowCount() && row != list.currentRow() && list.state() == DatasetState::Browse)
+        list.moveTo(row);
     showEmployee();
     showDisplay();
     showLatestIncident();

@@ -71,6 +71,7 @@ private:
     QWidget* buildConfigurationHalf();
     void run(AnniversaryUpdates::Mode mode, bool all);
     void employeeMoved();
+    void followDisplay();
     void showEmployee();
     void showLatestIncident();
     void showDisplay();

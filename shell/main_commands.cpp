@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "shell/password_dialogs.h"
 #include "shell/path_dialog.h"
+#include "shell/printing_font_dialog.h"
 #include "shell/personal_page.h"
 #include "shell/text_page.h"
 #include "shell/time_page.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -82,11 +82,9 @@ void MainWindow::specifyPath()
 
 void MainWindow::setPrintingFont()
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, printingFont_, this, tr("Set Printing Font"),
-                                            QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
-    if (ok)
-        printingFont_ = font;
+    PrintingFontDialog dialog(printingFont_, this);
+    if (dialog.exec() == QDialog::Accepted)
+        printingFont_ = dialog.font();
 }
 
 void MainWindow::verticalPrintSpacing()
