@@ -149,7 +149,7 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     auto* listLayout = new QVBoxLayout(listBox);
     listLayout->addWidget(employeeGrid_, 1);
     listLayout->addWidget(employeeNav_, 0, Qt::AlignLeft);
-    layout->addWidget(listBox, 1);
+    layout->addWidget(listBox, 3);
 
     // The selected employee's dates and status, and what the evaluation found.
     auto* detail = new QGroupBox(QStringLiteral("Selected Employee"), half);
@@ -216,7 +216,7 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     auto* ledgerBox = new QGroupBox(QStringLiteral("Attendance Incidents"), half);
     auto* ledgerLayout = new QVBoxLayout(ledgerBox);
     ledgerLayout->addWidget(ledgerGrid_);
-    layout->addWidget(ledgerBox, 1);
+    layout->addWidget(ledgerBox, 2);
 
     Dataset& employees = updates_.employees();
     connect(&employees, &Dataset::currentChanged, this, [this] { employeeMoved(); });
