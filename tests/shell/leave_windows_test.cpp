@@ -7,6 +7,7 @@
 #include "leave/new_incident_dialog.h"
 #include "leave/record_clearing_dialog.h"
 #include "shell/help_window.h"
+#include "shell/password_dialogs.h"
 #include "shell/printing_font_dialog.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -119,8 +120,12 @@ TEST_F(LeaveWindowsTest, F1OpensEachWindowsHelpTopicAndEveryTopicExists)
     w->trigger(Cmd::LatestRecords);
     topics << helpTopicOf(w->latestRecords());
     w->latestRecords()->hide();
+    PasswordRequiredDialog gate(store->passwords(), ui);
+    gate.show();
+    topics << helpTopicOf(&gate);
+    gate.hide();
     EXPECT_EQ(topics, QStringList({"new-incident", "mass-updates", "file-clearing", "anniversary-updates", "printing",
-                                   "latest-records"}));
+                                   "latest-records", "passwords"}));
     if (HelpWindow* help = shownHelp())
         help->close();
 
