@@ -394,13 +394,22 @@ void AnniversaryUpdatesWindow::followDisplay()
 {
     // A message speaks of the employee the display is of: select that employee first, so
     // that the figures beside the message are that employee's.
-    Dataset& list = updates_.employees();
-    const int row = updates_.display().row;
-    if (row >= 0 && row < list.rowCount() && row != list.currentRow() && list.state() == DatasetState::Browse)
-        list.moveTo(row);
-    showEmployee();
-    showDisplay();
-    showLatestIncident();
+    if (following_)
+        return;  // not again for a message shown while following
+    following_ = true;
+    try {
+        Dataset& list = updates_.employees();
+        const int row = updates_.display().row;
+        if (row >= 0 && row < list.rowCount() && row != list.currentRow() && list.state() == DatasetState::Browse)
+            list.moveTo(row);
+        showEmployee();
+        showDisplay();
+        showLatestIncident();
+    } catch (const EngineError&) {
+        // The employee's rows could not be read again: the message still comes, beside the
+        // figures shown before, and the operation that asked goes on or reports as it would.
+    }
+    following_ = false;
 }
 
 void AnniversaryUpdatesWindow::showLatestIncident()

@@ -86,6 +86,7 @@ private:
     AnniversaryUpdates updates_;
     StatusConfigEditor editor_;
     bool showingRow_ = false;
+    bool following_ = false;
 
     QToolBar* toolbar_ = nullptr;
     QAction* exitAction_ = nullptr;
