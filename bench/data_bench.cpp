@@ -65,12 +65,12 @@ void datasetAppend(const Database& db, int rows)
         WalkTransaction tx(punches.tableFile());
         for (int j = 0; j < Batch && done < rows; ++j, ++done) {
             punches.append();
-            punches.field("Badge/ID#").setString(QString::number(1000 + done % 500));
-            punches.field("Date").setDate(QDate(2026, 1, 1).addDays(done / 2000));
-            punches.field("Imported").setString(QStringLiteral("N"));
-            punches.field("Notified").setString(QStringLiteral("N"));
-            punches.field("Occurrence").setString(done % 2 ? QStringLiteral("2") : QStringLiteral("1"));
-            punches.field("Time").setTime(QTime(8, 0).addSecs(done % 30000));
+            punches.field(col::Badge).setString(QString::number(1000 + done % 500));
+            punches.field(col::Date).setDate(QDate(2026, 1, 1).addDays(done / 2000));
+            punches.field(col::Imported).setString(QStringLiteral("N"));
+            punches.field(col::Notified).setString(QStringLiteral("N"));
+            punches.field(col::Occurrence).setString(done % 2 ? QStringLiteral("2") : QStringLiteral("1"));
+            punches.field(col::Time).setTime(QTime(8, 0).addSecs(done % 30000));
             punches.post();
         }
     }
@@ -114,7 +114,7 @@ void datasetWalkEdit(const Database& db)
     int i = 0;
     for (punches.first(); !punches.eof(); punches.next()) {
         punches.edit();
-        Field amount = punches.field("Amount");
+        Field amount = punches.field(col::Amount);
         amount.setFloat(amount.asFloat() + 0.25);
         punches.post();
         if (++i % Batch == 0)

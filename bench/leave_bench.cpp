@@ -4,7 +4,7 @@
 #include "bench/bench.h"
 #include "data/dataset.h"
 #include "data/sample_data.h"
-#include "leave/leave_commands.h"
+#include "leave/leave_operations.h"
 #include "leave/ledger_rules.h"
 #include "leave/recalculation.h"
 #include "tests/support/scripted_interaction.h"
@@ -118,7 +118,7 @@ Register recalc("recalc", "recalculating a ledger of 20,000 rows", [] {
     ui.confirmAnswers = {true};
     Dataset incidents;
     incidents.setDatabase(Database(Connections(ours, ours), ours));
-    incidents.setQuery({tables::Incidents, {Condition::equals("Badge/ID#", QStringLiteral("1001"))}, {}, true});
+    incidents.setQuery({tables::Incidents, {Condition::equals(col::Badge, QStringLiteral("1001"))}, {}, true});
     const double seconds = timed([&] {
         incidents.open();
         recalculateLedger(incidents, QStringLiteral("1001"), ui);

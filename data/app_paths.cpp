@@ -1,6 +1,9 @@
 #include "data/app_paths.h"
 
+#include "data/private_files.h"
+
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace quorva {
@@ -30,7 +33,7 @@ QString join(const QString& dir, const QString& name)
 
 bool ensureDir(const QString& path, QString* error)
 {
-    if (QDir(path).exists() || QDir().mkpath(path))
+    if (makePrivatePath(path))
         return true;
     if (error)
         *error = QStringLiteral("Cannot create the directory %1").arg(QDir::toNativeSeparators(path));
@@ -56,5 +59,11 @@ QString AppPaths::cfgFile() const { return homeFile(QStringLiteral("QRX.CFG")); 
 QString AppPaths::deptsFile() const { return homeFile(QStringLiteral("DEPTS.CFG")); }
 
 QString AppPaths::homeFile(const QString& name) const { return join(home, name); }
+
+void AppPaths::keepQtSettingsInConfigDir() const
+{
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, configDir);
+}
 
 }  // namespace quorva

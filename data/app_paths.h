@@ -24,6 +24,10 @@ struct AppPaths {
     QString deptsFile() const;  // <home>/DEPTS.CFG
     QString homeFile(const QString& name) const;  // any other file of the program's directory
 
+    // Keeps Qt's own per-user settings (the file dialogs' last folder and view, otherwise
+    // ~/.config/QtProject.conf) in the settings directory, beside QRX.INI, for this process.
+    void keepQtSettingsInConfigDir() const;
+
     bool operator==(const AppPaths&) const = default;
 };
 

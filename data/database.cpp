@@ -1,5 +1,7 @@
 #include "data/database.h"
 
+#include "data/private_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,7 +82,7 @@ void createTableWithMemo(const QString& directory, const TableDef& def)
     if (def.hasMemoFile) {
         // The memo text lives in the table file; the companion marks the table as complete.
         QFile memo(joinPath(directory, def.memoFileName()));
-        if (!memo.exists() && !memo.open(QIODevice::WriteOnly))
+        if (!memo.exists() && !openPrivate(memo, QIODevice::WriteOnly))
             throw EngineError(QStringLiteral("Cannot create %1: %2").arg(def.memoFileName(), memo.errorString()));
     }
 }
@@ -89,7 +91,7 @@ void createTableWithMemo(const QString& directory, const TableDef& def)
 
 void createDataset(const QString& directory)
 {
-    if (!QDir().mkpath(directory))
+    if (!makePrivatePath(directory))
         throw EngineError(QStringLiteral("Cannot create the directory %1").arg(directory));
     // Refuse before creating anything, so a refused run leaves the directory as it was.
     for (const auto& def : datasetTables())
@@ -116,7 +118,7 @@ void ensureCalendar(const QString& programDirectory)
         createTableWithMemo(programDirectory, def);
     else if (findFileNoCase(programDirectory, def.memoFileName()).isEmpty()) {
         QFile memo(joinPath(programDirectory, def.memoFileName()));
-        if (!memo.open(QIODevice::WriteOnly))
+        if (!openPrivate(memo, QIODevice::WriteOnly))
             throw EngineError(QStringLiteral("Cannot create %1: %2").arg(def.memoFileName(), memo.errorString()));
     }
 }

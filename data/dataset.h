@@ -49,6 +49,7 @@ struct QueryDef {
 };
 
 class Dataset;
+class RowCache;
 
 // A field of the current row, read and written by name.
 class Field {
@@ -194,7 +195,6 @@ signals:
 
 private:
     friend class Field;
-    class Cache;
 
     void requireActive(const char* operation) const;
     void requireLive() const;
@@ -217,6 +217,9 @@ private:
     void setCurrent(int row, bool notify = true);
     void setState(DatasetState s);
     void beginNew(int at);
+    // Drops the edit buffer and goes back to browsing: the current row shows as stored (after
+    // a post, the values posted).
+    void endEdit();
     const QVariant& bufferValue(int index) const;
     // A value of a row, valid until the dataset next changes.
     const QVariant& cellValue(int row, int column) const;
@@ -231,6 +234,8 @@ private:
     void masterMoved();
     void notifyReset();
     void notifyCurrent();
+    // A row was inserted at `at` (added) or removed from it, changing the state with it.
+    void notifyRowAddedOrRemoved(bool added, int at);
     // Whether anything listens: a dataset walked by a command has no views, and its signals
     // then cost nothing.
     bool watched() const { return listeners_ > 0; }
@@ -251,8 +256,7 @@ private:
     mutable std::vector<qint64> keys_;
     mutable bool keysComplete_ = true;
     mutable int count_ = 0;       // row count of the stored rows in the result
-    std::unique_ptr<Cache> cache_;
-    size_t cacheLimit_;
+    std::unique_ptr<RowCache> cache_;
     // The row rowAt found last, kept while the cache keeps it where it was.
     struct FoundRow {
         int row = -1;

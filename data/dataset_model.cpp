@@ -1,5 +1,7 @@
 #include "data/dataset_model.h"
 
+#include "data/number_format.h"
+
 namespace quorva {
 
 DatasetModel::DatasetModel(Dataset* dataset, QObject* parent) : QAbstractTableModel(parent), ds_(dataset)
@@ -78,7 +80,7 @@ QString DatasetModel::displayText(int row, int column) const
     switch (v.typeId()) {
     case QMetaType::Double: {
         const int decimals = columns_[column].decimals;
-        return decimals >= 0 ? QString::number(v.toDouble(), 'f', decimals) : QString::number(v.toDouble(), 'g', 15);
+        return decimals >= 0 ? formatFixed(v.toDouble(), decimals) : QString::number(v.toDouble(), 'g', 15);
     }
     case QMetaType::QDate: return ds_->dateFormat().format(v.toDate());
     case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));

@@ -11,7 +11,7 @@ namespace quorva {
 int departmentNameLength()
 {
     const TableDef* index = findTable(tables::EmployeeIndex);
-    return index->columns[size_t(index->indexOf(QStringLiteral("Department")))].size;
+    return index->columns[size_t(index->indexOf(col::Department))].size;
 }
 
 QString DepartmentsFile::cutWarning() const

@@ -137,104 +137,60 @@ QString formatGeneral(double value, int precision)
 
 namespace {
 
-// The fixed-point form computed from the float itself, for the common case: few significant
-// digits, a magnitude clearly inside a power of ten, and a value clearly away from a half at
-// the last kept digit. Rounding the 15 digits and rounding the float then agree: the 15 digits
-// lie within 0.5e-9 of the float at the kept digit for up to 6 significant digits. Anything
-// closer to a boundary returns nullopt and takes the way through the digits.
-std::optional<QString> quickFixed(double value, int precision, int decimals)
+// The fixed-point form computed from the float itself, for the common case: a value with few
+// digits before the point and few decimals asked for, clearly away from a half at the last
+// kept decimal. The 15 digits lie within 0.5e-6 of the float at the kept decimal when at most
+// 9 digits are kept, and the scaled float within 1.2e-7 of its exact product, so rounding
+// either one gives the same integer. Anything closer to a half returns nullopt and takes the
+// way through the digits.
+std::optional<QString> quickFixed(double value, int decimals, int minIntegerDigits)
 {
-    constexpr int MinExponent = -12;
-    constexpr int MaxPrecision = 6;
-    constexpr int MaxDecimals = 9;
-    static constexpr double powers[] = {1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4,
-                                        1e-3,  1e-2,  1e-1,  1e0,  1e1,  1e2,  1e3,  1e4,  1e5, 1e6, 1e7, 1e8, 1e9};
-    if (precision > MaxPrecision || decimals > MaxDecimals)
+    constexpr int MaxDigits = 9;
+    constexpr int MaxIntegerDigits = 9;
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (decimals > MaxDigits || minIntegerDigits > MaxIntegerDigits)
         return std::nullopt;
     const double a = std::fabs(value);
+    if (!(a < powers[MaxDigits - decimals]))
+        return std::nullopt;
+    const double x = a * powers[decimals];
+    const double whole = std::floor(x);
+    const double f = x - whole;
+    if (std::fabs(f - 0.5) < 1e-6)
+        return std::nullopt;
+    const std::uint64_t n = std::uint64_t(whole) + (f > 0.5 ? 1 : 0);
+    const auto scale = std::uint64_t(powers[decimals]);
+
     char buffer[32];
     char* out = buffer;
-    std::uint64_t n = 0;
-    int k = 0;  // decimals kept by the rounding
-    if (a != 0) {
-        // e: the number of digits before the point of 0.d1d2... x 10^e.
-        int e = MinExponent;
-        while (e <= precision && !(a < powers[e - MinExponent]))
-            ++e;
-        if (e == MinExponent || e > precision)
-            return std::nullopt;
-        if (a >= powers[e - MinExponent] * (1 - 1e-13))
-            return std::nullopt;  // the 15 digits may round up to the next power of ten
-        const int keep = std::min(precision, e + decimals);
-        if (keep >= 0) {
-            k = keep - e;  // 0 <= k <= decimals, since e <= precision
-            const double x = a * powers[k - MinExponent];
-            const double whole = std::floor(x);
-            const double f = x - whole;
-            if (std::fabs(f - 0.5) < 1e-7)
-                return std::nullopt;
-            n = std::uint64_t(whole) + (f > 0.5 ? 1 : 0);
-        }
-    }
-    std::uint64_t scale = 1;
-    for (int i = 0; i < k; ++i)
-        scale *= 10;
-    const std::uint64_t integer = n / scale;
-    std::uint64_t limit = 1;
-    for (int i = 0; i < precision; ++i)
-        limit *= 10;
-    if (integer >= limit)
-        return std::nullopt;  // the exponent form
     if (n != 0 && value < 0)
         *out++ = '-';
     char digits[24];
     int count = 0;
-    std::uint64_t rest = integer;
+    std::uint64_t rest = n / scale;
     do {
         digits[count++] = char('0' + rest % 10);
         rest /= 10;
     } while (rest != 0);
+    for (int i = count; i < minIntegerDigits; ++i)
+        *out++ = '0';
     while (count > 0)
         *out++ = digits[--count];
     if (decimals > 0) {
         *out++ = '.';
         std::uint64_t fraction = n % scale;
-        for (int i = k - 1; i >= 0; --i) {
+        for (int i = decimals - 1; i >= 0; --i) {
             out[i] = char('0' + fraction % 10);
             fraction /= 10;
         }
-        out += k;
-        for (int i = k; i < decimals; ++i)
-            *out++ = '0';
+        out += decimals;
     }
     return QString::fromLatin1(buffer, out - buffer);
 }
 
 }  // namespace
 
-QString formatFixedByDigits(double value, int precision, int decimals)
-{
-    if (auto special = nonFinite(value))
-        return *special;
-    precision = std::clamp(precision, 1, SourceDigits);
-    decimals = std::max(decimals, 0);
-    Decimal d = decompose(value);
-    d = rounded(d, std::min(precision, d.exponent + decimals));
-    if (d.exponent > precision)
-        return exponentText(d, true);
-    return fixedText(d, decimals, 1);
-}
-
-QString formatFixed(double value, int precision, int decimals)
-{
-    if (std::isfinite(value)) {
-        if (auto quick = quickFixed(value, std::clamp(precision, 1, SourceDigits), std::max(decimals, 0)))
-            return *std::move(quick);
-    }
-    return formatFixedByDigits(value, precision, decimals);
-}
-
-QString formatDisplay(double value, int decimals, int minIntegerDigits)
+QString formatFixedByDigits(double value, int decimals, int minIntegerDigits)
 {
     if (auto special = nonFinite(value))
         return *special;
@@ -242,6 +198,22 @@ QString formatDisplay(double value, int decimals, int minIntegerDigits)
     Decimal d = decompose(value);
     d = rounded(d, d.exponent + decimals);
     return fixedText(d, decimals, std::max(minIntegerDigits, 1));
+}
+
+QString formatFixed(double value, int decimals, int minIntegerDigits)
+{
+    if (std::isfinite(value)) {
+        if (auto quick = quickFixed(value, std::max(decimals, 0), std::max(minIntegerDigits, 1)))
+            return *std::move(quick);
+    }
+    return formatFixedByDigits(value, decimals, minIntegerDigits);
+}
+
+double roundedToDecimals(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    return formatFixed(value, decimals).toDouble();
 }
 
 QString rightAligned(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' ')); }

@@ -16,20 +16,20 @@ namespace quorva {
 // form without a plus sign (1E20, 1.5E-7, 1.235E4 with precision 4).
 QString formatGeneral(double value, int precision = 15);
 
-// The fixed-point form: rounded to `precision` significant digits and to `decimals` decimals,
-// whichever keeps fewer, then written with exactly `decimals` decimals (8 -> "8.000" and
-// 10.25 -> "10.300" with precision 3 and 3 decimals). A value that needs more than
-// `precision` digits before the point comes out in exponent form instead, with its sign
-// always written: 12345.5 -> "1.235E+4" with precision 4.
-QString formatFixed(double value, int precision, int decimals);
+// The fixed-point form of every report, grid, printout and stored rate: the value rounded half
+// away from zero to `decimals` decimals, written with exactly that many and with at least
+// `minIntegerDigits` digits before the point, padded with zeros. Only the decimals limit the
+// digits: every digit before the point is written and the exponent form is never used, so a
+// figure shows as the ledger holds it to its last decimal (10.25 -> "10.250" with 3 decimals,
+// 12345.5 -> "12345.50" with 2, 1.5 -> "0001.50" with 2 decimals and 4 digits).
+QString formatFixed(double value, int decimals, int minIntegerDigits = 1);
 // The same through the value's 15 digits in every case: formatFixed takes a shorter way when
 // the result cannot differ from this one.
-QString formatFixedByDigits(double value, int precision, int decimals);
+QString formatFixedByDigits(double value, int decimals, int minIntegerDigits = 1);
 
-// Display patterns such as "0.00", "0.0" and "0000.00": exactly `decimals` decimals and at
-// least `minIntegerDigits` digits before the point, padded with zeros (1.5 -> "0001.50" with
-// 2 decimals and 4 digits). Never in exponent form.
-QString formatDisplay(double value, int decimals, int minIntegerDigits = 1);
+// The value rounded as formatFixed writes it, as a number: what a stored figure of `decimals`
+// decimals holds (1.5 x 123.45 -> 185.18 with 2).
+double roundedToDecimals(double value, int decimals);
 
 // A field of a text report: the text right-aligned in `width` characters, padded on the left
 // with blanks; a longer text is returned whole.

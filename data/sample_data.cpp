@@ -2,6 +2,8 @@
 
 #include "data/database.h"
 #include "data/engine_error.h"
+#include "data/number_format.h"
+#include "data/private_files.h"
 #include "data/schema.h"
 #include "data/table_file.h"
 
@@ -323,11 +325,8 @@ QDate previousWeekday(QDate d)
     return d;
 }
 
-// Rounds like the schedule page's rate fields: four significant digits, two decimals.
-double payFigure(double v)
-{
-    return QString::number(QString::number(v, 'g', 4).toDouble(), 'f', 2).toDouble();
-}
+// Rounds like the schedule page's rate fields: two decimals.
+double payFigure(double v) { return roundedToDecimals(v, 2); }
 
 class Generator {
 public:
@@ -1077,7 +1076,7 @@ void writeSampleDepartmentList(const QString& programDirectory)
     if (path.isEmpty())
         path = joinPath(programDirectory, QStringLiteral("DEPTS.CFG"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate))
         throw EngineError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     QByteArray text;
     for (const QString& name : sampleDepartments())

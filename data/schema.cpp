@@ -6,29 +6,29 @@ namespace quorva {
 
 namespace {
 
-ColumnDef str(const char* name, int size) { return {QString::fromLatin1(name), ColumnType::String, size}; }
-ColumnDef flt(const char* name) { return {QString::fromLatin1(name), ColumnType::Float, 0}; }
-ColumnDef date(const char* name) { return {QString::fromLatin1(name), ColumnType::Date, 0}; }
-ColumnDef time(const char* name) { return {QString::fromLatin1(name), ColumnType::Time, 0}; }
-ColumnDef memo(const char* name) { return {QString::fromLatin1(name), ColumnType::Memo, 0}; }
+ColumnDef str(const QString& name, int size) { return {name, ColumnType::String, size}; }
+ColumnDef flt(const QString& name) { return {name, ColumnType::Float, 0}; }
+ColumnDef date(const QString& name) { return {name, ColumnType::Date, 0}; }
+ColumnDef time(const QString& name) { return {name, ColumnType::Time, 0}; }
+ColumnDef memo(const QString& name) { return {name, ColumnType::Memo, 0}; }
 
 // The 26 leading columns shared by Personal Data and Attendance Incidents.
 std::vector<ColumnDef> employeeRecordLayout()
 {
-    return {str("Badge/ID#", 12), str("Last Name", 20), str("First Name", 20), str("MI", 2),
-            str("New Emp", 1),    date("Anniversary"),  flt("Vac Avail"),      flt("Vac Taken"),
-            flt("Leave Hours"),   str("Leave Cat", 4),  flt("Leave Total"),    flt("Sick Avail"),
-            flt("Sick Taken"),    date("Sick Update"),  date("Update"),        str("Excuse", 20),
-            flt("Years On Job"),  str("Street", 25),    str("Apt", 5),         str("City", 20),
-            str("State", 2),      str("Zip", 10),       str("SSN", 11),        str("Union", 10),
-            str("Phone", 14),     str("Status", 2)};
+    return {str(col::Badge, 12),    str(col::LastName, 20),   str(col::FirstName, 20), str(col::MI, 2),
+            str(col::NewEmp, 1),    date(col::Anniversary),   flt(col::VacAvail),      flt(col::VacTaken),
+            flt(col::LeaveHours),   str(col::LeaveCat, 4),    flt(col::LeaveTotal),    flt(col::SickAvail),
+            flt(col::SickTaken),    date(col::SickUpdate),    date(col::Update),       str(col::Excuse, 20),
+            flt(col::YearsOnJob),   str(col::Street, 25),     str(col::Apt, 5),        str(col::City, 20),
+            str(col::State, 2),     str(col::Zip, 10),        str(col::SSN, 11),       str(col::Union, 10),
+            str(col::Phone, 14),    str(col::Status, 2)};
 }
 
 std::vector<ColumnDef> statusConfigColumns()
 {
-    return {flt("Year"),      flt("Vac"),     flt("Sic"),     flt("Comp"),
-            str("Period", 1), str("VAcc", 1), str("SAcc", 1), str("CAcc", 1),
-            flt("VAccTo"),    flt("SAccTo"),  flt("CAccTo")};
+    return {flt(col::Year),      flt(col::Vac),     flt(col::Sic),     flt(col::Comp),
+            str(col::Period, 1), str(col::VAcc, 1), str(col::SAcc, 1), str(col::CAcc, 1),
+            flt(col::VAccTo),    flt(col::SAccTo),  flt(col::CAccTo)};
 }
 
 TableDef make(const char* name, const char* caption, std::vector<ColumnDef> columns, bool memoFile = false)
@@ -46,27 +46,27 @@ std::vector<TableDef> buildDatasetTables()
 {
     std::vector<TableDef> all;
     all.push_back(make("quorva1", "Employee Index",
-                       {str("Badge/ID#", 12), str("Last Name", 20), str("First Name", 20), str("MI", 2),
-                        str("Department", 30)}));
+                       {str(col::Badge, 12), str(col::LastName, 20), str(col::FirstName, 20), str(col::MI, 2),
+                        str(col::Department, 30)}));
     auto personal = employeeRecordLayout();
-    personal.push_back(date("BirthDate"));
-    personal.push_back(date("Termination"));
+    personal.push_back(date(col::BirthDate));
+    personal.push_back(date(col::Termination));
     all.push_back(make("quorva2", "Personal Data", personal));
-    all.push_back(make("quorva3", "Comment Records", {str("Badge/ID#", 12), date("Update"), memo("Comment")}, true));
+    all.push_back(make("quorva3", "Comment Records", {str(col::Badge, 12), date(col::Update), memo(col::Comment)}, true));
     all.push_back(make("quorva4", "Attendance Incidents", employeeRecordLayout()));
     all.push_back(make("quorva5", "Work Schedule",
-                       {str("Badge/ID#", 12), flt("Work Week"), flt("Pay Rate"), time("Clock In"),
-                        time("Clock Out"), time("Lunch In"), time("Lunch Out"), time("Break In A"),
-                        time("Break Out A"), time("Break In B"), time("Break Out B"), flt("Overtime"),
-                        flt("Over Pct"), flt("Doubletime"), flt("Double Pct"), flt("Holidayrate"),
-                        flt("Holiday Pct"), flt("Salary"), str("Type", 1), str("Exempt", 1), date("Update"),
-                        date("Pay Date"), str("Comment", 20)}));
+                       {str(col::Badge, 12), flt(col::WorkWeek), flt(col::PayRate), time(col::ClockIn),
+                        time(col::ClockOut), time(col::LunchIn), time(col::LunchOut), time(col::BreakInA),
+                        time(col::BreakOutA), time(col::BreakInB), time(col::BreakOutB), flt(col::Overtime),
+                        flt(col::OverPct), flt(col::Doubletime), flt(col::DoublePct), flt(col::Holidayrate),
+                        flt(col::HolidayPct), flt(col::Salary), str(col::Type, 1), str(col::Exempt, 1), date(col::Update),
+                        date(col::PayDate), str(col::Comment, 20)}));
     all.push_back(make("quorva6", "Timeclock Configuration",
-                       {str("Badge/ID#", 12), date("Update"), str("Comment", 20), str("Password", 10)}));
+                       {str(col::Badge, 12), date(col::Update), str(col::Comment, 20), str(col::Password, 10)}));
     all.push_back(make("quorva7", "Clock Punches",
-                       {str("Badge/ID#", 12), date("Date"), str("Imported", 1), str("Notified", 1),
-                        str("Occurrence", 2), flt("Amount"), time("Time"), str("Comment Stored", 1),
-                        str("Category", 4)}));
+                       {str(col::Badge, 12), date(col::Date), str(col::Imported, 1), str(col::Notified, 1),
+                        str(col::Occurrence, 2), flt(col::Amount), time(col::Time), str(col::CommentStored, 1),
+                        str(col::Category, 4)}));
     for (const QString& code : statusTypes()) {
         const QByteArray lower = code.toLower().toLatin1();
         const QByteArray caption = "Status Configuration " + code.toLatin1();
@@ -158,7 +158,7 @@ const std::vector<TableDef>& datasetTables()
 const TableDef& calendarTable()
 {
     static const TableDef def =
-        make("calendar", "Calendar", {date("Date"), time("Time"), str("Alarm", 1), memo("Memo")}, true);
+        make("calendar", "Calendar", {date(col::Date), time(col::Time), str(col::Alarm, 1), memo(col::Memo)}, true);
     return def;
 }
 

@@ -49,6 +49,93 @@ inline const QString ClockPunches = QStringLiteral("quorva7");
 inline const QString Calendar = QStringLiteral("calendar");
 }  // namespace tables
 
+namespace col {
+// Column names as the code uses them, each spelled once; a name that several tables share
+// (Badge/ID#, Update, Comment, Date) is one constant.
+
+// Employee Index, Personal Data and Attendance Incidents
+inline const QString Badge = QStringLiteral("Badge/ID#");
+inline const QString LastName = QStringLiteral("Last Name");
+inline const QString FirstName = QStringLiteral("First Name");
+inline const QString MI = QStringLiteral("MI");
+inline const QString Department = QStringLiteral("Department");
+inline const QString NewEmp = QStringLiteral("New Emp");
+inline const QString Anniversary = QStringLiteral("Anniversary");
+inline const QString VacAvail = QStringLiteral("Vac Avail");
+inline const QString VacTaken = QStringLiteral("Vac Taken");
+inline const QString LeaveHours = QStringLiteral("Leave Hours");
+inline const QString LeaveCat = QStringLiteral("Leave Cat");
+inline const QString LeaveTotal = QStringLiteral("Leave Total");
+inline const QString SickAvail = QStringLiteral("Sick Avail");
+inline const QString SickTaken = QStringLiteral("Sick Taken");
+inline const QString SickUpdate = QStringLiteral("Sick Update");
+inline const QString Update = QStringLiteral("Update");
+inline const QString Excuse = QStringLiteral("Excuse");
+inline const QString YearsOnJob = QStringLiteral("Years On Job");
+inline const QString Street = QStringLiteral("Street");
+inline const QString Apt = QStringLiteral("Apt");
+inline const QString City = QStringLiteral("City");
+inline const QString State = QStringLiteral("State");
+inline const QString Zip = QStringLiteral("Zip");
+inline const QString SSN = QStringLiteral("SSN");
+inline const QString Union = QStringLiteral("Union");
+inline const QString Phone = QStringLiteral("Phone");
+inline const QString Status = QStringLiteral("Status");
+inline const QString BirthDate = QStringLiteral("BirthDate");
+inline const QString Termination = QStringLiteral("Termination");
+
+// Comment Records, Work Schedule and Timeclock Configuration
+inline const QString Comment = QStringLiteral("Comment");
+inline const QString WorkWeek = QStringLiteral("Work Week");
+inline const QString PayRate = QStringLiteral("Pay Rate");
+inline const QString ClockIn = QStringLiteral("Clock In");
+inline const QString ClockOut = QStringLiteral("Clock Out");
+inline const QString LunchIn = QStringLiteral("Lunch In");
+inline const QString LunchOut = QStringLiteral("Lunch Out");
+inline const QString BreakInA = QStringLiteral("Break In A");
+inline const QString BreakOutA = QStringLiteral("Break Out A");
+inline const QString BreakInB = QStringLiteral("Break In B");
+inline const QString BreakOutB = QStringLiteral("Break Out B");
+inline const QString Overtime = QStringLiteral("Overtime");
+inline const QString OverPct = QStringLiteral("Over Pct");
+inline const QString Doubletime = QStringLiteral("Doubletime");
+inline const QString DoublePct = QStringLiteral("Double Pct");
+inline const QString Holidayrate = QStringLiteral("Holidayrate");
+inline const QString HolidayPct = QStringLiteral("Holiday Pct");
+inline const QString Salary = QStringLiteral("Salary");
+inline const QString Type = QStringLiteral("Type");
+inline const QString Exempt = QStringLiteral("Exempt");
+inline const QString PayDate = QStringLiteral("Pay Date");
+inline const QString Password = QStringLiteral("Password");
+
+// Clock Punches (Date and Time also of the Calendar)
+inline const QString Date = QStringLiteral("Date");
+inline const QString Imported = QStringLiteral("Imported");
+inline const QString Notified = QStringLiteral("Notified");
+inline const QString Occurrence = QStringLiteral("Occurrence");
+inline const QString Amount = QStringLiteral("Amount");
+inline const QString Time = QStringLiteral("Time");
+inline const QString CommentStored = QStringLiteral("Comment Stored");
+inline const QString Category = QStringLiteral("Category");
+
+// Status Configuration
+inline const QString Year = QStringLiteral("Year");
+inline const QString Vac = QStringLiteral("Vac");
+inline const QString Sic = QStringLiteral("Sic");
+inline const QString Comp = QStringLiteral("Comp");
+inline const QString Period = QStringLiteral("Period");
+inline const QString VAcc = QStringLiteral("VAcc");
+inline const QString SAcc = QStringLiteral("SAcc");
+inline const QString CAcc = QStringLiteral("CAcc");
+inline const QString VAccTo = QStringLiteral("VAccTo");
+inline const QString SAccTo = QStringLiteral("SAccTo");
+inline const QString CAccTo = QStringLiteral("CAccTo");
+
+// Calendar (with Date and Time above)
+inline const QString Alarm = QStringLiteral("Alarm");
+inline const QString Memo = QStringLiteral("Memo");
+}  // namespace col
+
 // The ten status types, each naming its own status configuration table.
 const QStringList& statusTypes();  // E1 E2 H1 H2 O1 O2 S1 S2 T1 T2
 bool isStatusType(const QString& code);

@@ -1,5 +1,7 @@
 #include "data/table_file.h"
 
+#include "data/private_files.h"
+
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -142,12 +144,16 @@ void TableFile::create(const QString& path, const TableDef& def)
     if (QFileInfo::exists(path))
         throw EngineError(QStringLiteral("Table %1 already exists in %2; it was not replaced")
                               .arg(QFileInfo(path).fileName(), QFileInfo(path).absolutePath()));
+    // The engine makes its journals with the main file's mode: an owner-only main file keeps
+    // them private too.
+    if (QString error; !createPrivateFile(path, &error))
+        throw EngineError(QStringLiteral("Cannot create table %1: %2").arg(QFileInfo(path).fileName(), error));
     sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const QByteArray sql = def.createSql().toUtf8();
     char* err = nullptr;
     const int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     int rc2 = rc == SQLITE_OK ? sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) : rc;
-    if (rc2 == SQLITE_OK && def.indexOf(QStringLiteral("Badge/ID#")) >= 0)
+    if (rc2 == SQLITE_OK && def.indexOf(col::Badge) >= 0)
         rc2 = sqlite3_exec(db, employeeIndexSql(def.name).constData(), nullptr, nullptr, &err);
     const QString msg = err ? QString::fromUtf8(err) : errorText(db, rc2);
     sqlite3_free(err);
@@ -173,7 +179,7 @@ int TableFile::columnIndex(const QString& name) const
 
 void TableFile::ensureEmployeeIndex()
 {
-    if (columnIndex(QStringLiteral("Badge/ID#")) < 0)
+    if (columnIndex(col::Badge) < 0)
         return;
     runDeferred();
     // A table on read-only media is used without it.

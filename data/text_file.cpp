@@ -1,7 +1,10 @@
 #include "data/text_file.h"
 
+#include "data/private_files.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -33,6 +36,9 @@ std::optional<QByteArray> readWholeFile(const QString& path, QString* error)
 bool writeWholeFile(const QString& path, const QByteArray& data, QString* error,
                     std::optional<QFileDevice::Permissions> permissions)
 {
+    // A file that exists keeps its mode (the save file copies it); a new one is owner-only.
+    if (!permissions && !QFileInfo::exists(path))
+        permissions = OwnerOnlyFile;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         fail(error, path, file.errorString());

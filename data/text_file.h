@@ -13,7 +13,8 @@ namespace quorva {
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
 
 // Replaces the file with data: a crash or a full disk leaves either the old file or the new
-// one, never half of it. permissions, when given, apply to the new file from its creation on.
+// one, never half of it. permissions, when given, apply to the new file from its creation on;
+// without them an existing file keeps its mode and a new one is owner-only.
 bool writeWholeFile(const QString& path, const QByteArray& data, QString* error = nullptr,
                     std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 

@@ -8,13 +8,13 @@ namespace quorva {
 
 namespace {
 
-void setText(Dataset& ds, const char* field, const QString& text)
+void setText(Dataset& ds, const QString& field, const QString& text)
 {
     ds.field(field).setString(text);
 }
 
 // A date typed in the short date format, as the check read it.
-void setDateText(Dataset& ds, const char* field, const QString& text, const DateFormat& format)
+void setDateText(Dataset& ds, const QString& field, const QString& text, const DateFormat& format)
 {
     if (const auto date = parseDateEntry(text, format))
         ds.field(field).setDate(*date);
@@ -57,44 +57,44 @@ void addNewEmployee(MainViews& views, const NewEmployee& e, Interaction& ui)
 
     Dataset& index = views.index();
     index.append();
-    setText(index, "Badge/ID#", e.badge);
-    setText(index, "Last Name", e.lastName);
-    setText(index, "First Name", e.firstName);
-    setText(index, "MI", e.mi);
-    setText(index, "Department", e.department);
+    index.field(col::Badge).setString(e.badge);
+    setText(index, col::LastName, e.lastName);
+    setText(index, col::FirstName, e.firstName);
+    setText(index, col::MI, e.mi);
+    setText(index, col::Department, e.department);
     index.post();
 
     Dataset& personal = views.personal();
     if (!personal.isActive())
         personal.open();
     personal.append();
-    setText(personal, "Badge/ID#", e.badge);
-    setText(personal, "Last Name", e.lastName);
-    setText(personal, "First Name", e.firstName);
-    setText(personal, "MI", e.mi);
-    setText(personal, "New Emp", e.newHire ? QStringLiteral("Y") : QStringLiteral("N"));
-    setDateText(personal, "Anniversary", e.anniversary, format);
-    setDateText(personal, "Sick Update", e.probationEnd, format);
-    setDateText(personal, "Update", e.infoUpdated, format);
-    personal.field("Years On Job").setFloat(e.yearsEmployed.trimmed().toDouble());
-    setText(personal, "Street", e.street);
-    setText(personal, "Apt", e.apt);
-    setText(personal, "City", e.city);
-    setText(personal, "State", e.state);
-    setText(personal, "Zip", e.zip);
-    setText(personal, "SSN", e.ssn);
-    setText(personal, "Union", e.unionName);
-    setText(personal, "Phone", e.phone);
-    setText(personal, "Status", e.status);
-    setDateText(personal, "BirthDate", e.birthDate, format);
+    personal.field(col::Badge).setString(e.badge);
+    setText(personal, col::LastName, e.lastName);
+    setText(personal, col::FirstName, e.firstName);
+    setText(personal, col::MI, e.mi);
+    setText(personal, col::NewEmp, e.newHire ? QStringLiteral("Y") : QStringLiteral("N"));
+    setDateText(personal, col::Anniversary, e.anniversary, format);
+    setDateText(personal, col::SickUpdate, e.probationEnd, format);
+    setDateText(personal, col::Update, e.infoUpdated, format);
+    personal.field(col::YearsOnJob).setFloat(e.yearsEmployed.trimmed().toDouble());
+    setText(personal, col::Street, e.street);
+    setText(personal, col::Apt, e.apt);
+    setText(personal, col::City, e.city);
+    setText(personal, col::State, e.state);
+    setText(personal, col::Zip, e.zip);
+    setText(personal, col::SSN, e.ssn);
+    setText(personal, col::Union, e.unionName);
+    setText(personal, col::Phone, e.phone);
+    setText(personal, col::Status, e.status);
+    setDateText(personal, col::BirthDate, e.birthDate, format);
     personal.post();
 
     Dataset& comments = views.comments();
     if (!comments.isActive())
         comments.open();
     comments.append();
-    setText(comments, "Badge/ID#", e.badge);
-    comments.field("Update").setDate(today);
+    comments.field(col::Badge).setString(e.badge);
+    comments.field(col::Update).setDate(today);
     comments.post();
 
     const bool openedHere = !views.settings().timeDataOpen();
@@ -112,14 +112,14 @@ void addNewEmployee(MainViews& views, const NewEmployee& e, Interaction& ui)
     };
     try {
         config.append();
-        setText(config, "Badge/ID#", e.badge);
-        config.field("Update").setDate(today);
-        setText(config, "Password", e.timeclockPassword);
+        config.field(col::Badge).setString(e.badge);
+        config.field(col::Update).setDate(today);
+        setText(config, col::Password, e.timeclockPassword);
         config.post();
 
         schedule.append();
-        setText(schedule, "Badge/ID#", e.badge);
-        schedule.field("Update").setDate(today);
+        schedule.field(col::Badge).setString(e.badge);
+        schedule.field(col::Update).setDate(today);
         schedule.post();
     } catch (...) {
         closeAgain();
@@ -137,17 +137,17 @@ int rewriteEmployeeKey(const Database& db, const QString& oldKey, const QString&
         scratch.close();
         scratch.setDatabase(db);
         // The engine compares texts exactly: rows keyed "abc" are not rows of "ABC".
-        scratch.setQuery({all[t], {Condition::equals(QStringLiteral("Badge/ID#"), oldKey)}, {}, true});
+        scratch.setQuery({all[t], {Condition::equals(col::Badge, oldKey)}, {}, true});
         scratch.open();
         scratch.disableControls();
         try {
             WalkTransaction tx(scratch.tableFile());
             for (int row = 0; row < scratch.rowCount(); ++row) {
                 scratch.moveTo(row);
-                if (scratch.field("Badge/ID#").asString() != oldKey)
+                if (scratch.field(col::Badge).asString() != oldKey)
                     continue;
                 scratch.edit();
-                scratch.field("Badge/ID#").setString(newKey);
+                scratch.field(col::Badge).setString(newKey);
                 scratch.post();
                 ++changed;
             }
@@ -189,7 +189,7 @@ bool changeBadgeId(MainViews& views, Interaction& ui, const std::function<void(c
 
     Dataset& index = views.index();
     index.edit();
-    index.field("Badge/ID#").setString(newKey);
+    index.field(col::Badge).setString(newKey);
     index.post();
     rewriteEmployeeKey(views.database(), oldKey, newKey, views.scratch());
     views.refresh();
@@ -201,7 +201,7 @@ void setEmployeeDepartment(MainViews& views, const QString& department)
     BusyScope busy(views.ui());
     Dataset& index = views.index();
     index.edit();
-    index.field("Department").setString(department);
+    index.field(col::Department).setString(department);
     index.post();
 }
 

@@ -10,7 +10,6 @@
 namespace quorva {
 
 namespace {
-const QString BadgeColumn = QStringLiteral("Badge/ID#");
 const QString WindowTitle = QStringLiteral("Anniversary Updates");
 
 bool isErrorOutcome(AccrualOutcome outcome)
@@ -36,7 +35,7 @@ AnniversaryUpdates::AnniversaryUpdates(const Database& db, Interaction& ui) : ui
     employees_.setQuery(QueryDef{tables::EmployeeIndex, {}, {}, true});
     for (auto [view, table] : {std::pair{&personal_, tables::PersonalData}, std::pair{&ledger_, tables::Incidents}}) {
         view->setDatabase(db);
-        view->setQuery(QueryDef{table, {Condition::byParam(BadgeColumn, BadgeColumn)}, {}, true});
+        view->setQuery(QueryDef{table, {Condition::byParam(col::Badge, col::Badge)}, {}, true});
         view->setMaster(&employees_);
     }
     employees_.open();
@@ -48,7 +47,7 @@ AnniversaryUpdates::AnniversaryUpdates(const Database& db, Interaction& ui) : ui
 QString AnniversaryUpdates::badge() const
 {
     return employees_.isEmpty() ? QString()
-                                : employees_.valueAt(employees_.currentRow(), employees_.fieldIndex(BadgeColumn)).toString();
+                                : employees_.valueAt(employees_.currentRow(), employees_.fieldIndex(col::Badge)).toString();
 }
 
 AnniversaryUpdates::Target AnniversaryUpdates::selectedTarget()
@@ -77,7 +76,7 @@ void AnniversaryUpdates::startDisplay(int row, const QString& badge)
 
 bool AnniversaryUpdates::locate(const QString& badge)
 {
-    const int column = employees_.fieldIndex(BadgeColumn);
+    const int column = employees_.fieldIndex(col::Badge);
     for (int row = 0; row < employees_.rowCount(); ++row) {
         if (employees_.valueAt(row, column).toString() == badge) {
             selectEmployee(row);
@@ -96,7 +95,7 @@ void AnniversaryUpdates::updateSickUpdateLabel(const Target& t)
 {
     const bool probation =
         t.personalRow >= 0 &&
-        t.personal.valueAt(t.personalRow, t.personal.fieldIndex(QStringLiteral("New Emp"))).toString().toUpper() ==
+        t.personal.valueAt(t.personalRow, t.personal.fieldIndex(col::NewEmp)).toString().toUpper() ==
             QLatin1String("Y");
     display_.sickUpdateLabel = probation ? QStringLiteral("Probation End:") : QStringLiteral("Last Updated:");
 }
@@ -108,10 +107,10 @@ AccrualEmployee AnniversaryUpdates::readEmployee(const Target& t) const
     if (t.personalRow < 0)
         return e;  // no Personal Data row: no dates either
     const QString where = QStringLiteral("Personal Data of ") + e.badge;
-    e.status = t.personal.valueAt(t.personalRow, t.personal.fieldIndex(QStringLiteral("Status"))).toString();
-    e.newEmp = t.personal.valueAt(t.personalRow, t.personal.fieldIndex(QStringLiteral("New Emp"))).toString();
-    e.anniversary = storedDateAt(t.personal, t.personalRow, QStringLiteral("Anniversary"), where);
-    e.sickUpdate = storedDateAt(t.personal, t.personalRow, QStringLiteral("Sick Update"), where);
+    e.status = t.personal.valueAt(t.personalRow, t.personal.fieldIndex(col::Status)).toString();
+    e.newEmp = t.personal.valueAt(t.personalRow, t.personal.fieldIndex(col::NewEmp)).toString();
+    e.anniversary = storedDateAt(t.personal, t.personalRow, col::Anniversary, where);
+    e.sickUpdate = storedDateAt(t.personal, t.personalRow, col::SickUpdate, where);
     return e;
 }
 
@@ -221,7 +220,7 @@ AnniversaryUpdates::RunResult AnniversaryUpdates::evaluateAll(Mode mode)
         // without a commit each.
         WalkTransaction ledgerWalk(rows.ledger.tableFile());
         WalkTransaction personalWalk(rows.personal.tableFile());
-        const int indexBadge = employees_.fieldIndex(BadgeColumn);
+        const int indexBadge = employees_.fieldIndex(col::Badge);
         for (int row = 0; row < employees_.rowCount(); ++row) {
             const QString badge = employees_.valueAt(row, indexBadge).toString();
             ui_.progress(QStringLiteral("Employee ") + badge);
@@ -259,10 +258,10 @@ void AnniversaryUpdates::stampPersonalData(Target& t, int daysSinceAnniversary)
     const QDate today = ui_.today();
     t.personal.moveTo(t.personalRow);
     t.personal.edit();
-    t.personal.field(QStringLiteral("New Emp")).setString(QStringLiteral("N"));
-    t.personal.field(QStringLiteral("Sick Update")).setDate(today);
-    t.personal.field(QStringLiteral("Update")).setDate(today);
-    t.personal.field(QStringLiteral("Years On Job")).setFloat(double(daysSinceAnniversary / 365));
+    t.personal.field(col::NewEmp).setString(QStringLiteral("N"));
+    t.personal.field(col::SickUpdate).setDate(today);
+    t.personal.field(col::Update).setDate(today);
+    t.personal.field(col::YearsOnJob).setFloat(double(daysSinceAnniversary / 365));
     t.personal.post();
 }
 

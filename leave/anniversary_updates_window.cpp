@@ -134,10 +134,10 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     // The employee list with its navigator.
     employeeGrid_ = new DataGridWidget(half);
     employeeGrid_->setDataset(&updates_.employees());
-    employeeGrid_->setColumns({{QStringLiteral("Badge/ID#"), {}, -1, 9},
-                               {QStringLiteral("Last Name"), {}, -1, 12},
-                               {QStringLiteral("First Name"), {}, -1, 10},
-                               {QStringLiteral("Department"), {}, -1, 10}});
+    employeeGrid_->setColumns({{col::Badge, {}, -1, 9},
+                               {col::LastName, {}, -1, 12},
+                               {col::FirstName, {}, -1, 10},
+                               {col::Department, {}, -1, 10}});
     employeeGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     employeeGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     employeeGrid_->horizontalHeader()->setStretchLastSection(true);
@@ -203,12 +203,12 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     // The selected employee's ledger, so a performed update shows its rows at once.
     ledgerGrid_ = new DataGridWidget(half);
     ledgerGrid_->setDataset(&updates_.ledger());
-    ledgerGrid_->setColumns({{ledgercol::Update, {}, -1, 9},
-                             {ledgercol::LeaveCat, QStringLiteral("Cat"), -1, 4},
-                             {ledgercol::LeaveHours, QStringLiteral("Hours"), 2, 6},
-                             {ledgercol::VacAvail, {}, 2, 7},
-                             {ledgercol::SickAvail, {}, 2, 7},
-                             {ledgercol::Excuse, {}, -1, 12}});
+    ledgerGrid_->setColumns({{col::Update, {}, -1, 9},
+                             {col::LeaveCat, QStringLiteral("Cat"), -1, 4},
+                             {col::LeaveHours, QStringLiteral("Hours"), 2, 6},
+                             {col::VacAvail, {}, 2, 7},
+                             {col::SickAvail, {}, 2, 7},
+                             {col::Excuse, {}, -1, 12}});
     ledgerGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ledgerGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     ledgerGrid_->horizontalHeader()->setStretchLastSection(true);
@@ -275,7 +275,7 @@ QWidget* AnniversaryUpdatesWindow::buildConfigurationHalf()
     hoursLayout->addWidget(new QLabel(QStringLiteral("Hours Per Year by Category"), hoursBox));
     configGrid_ = new DataGridWidget(hoursBox);
     configGrid_->setDataset(&editor_.view());
-    configGrid_->setColumns({{configcol::Year, {}, -1, 6}, {configcol::Vac, {}, 2, 10}, {configcol::Sic, {}, 2, 10}});
+    configGrid_->setColumns({{col::Year, {}, -1, 6}, {col::Vac, {}, 2, 10}, {col::Sic, {}, 2, 10}});
     configGrid_->setErrorHandler([this](const QString& m) { ui_.error(m); });
     configGrid_->horizontalHeader()->setStretchLastSection(true);
     configNav_ = new NavigatorWidget(hoursBox);
@@ -303,7 +303,7 @@ QWidget* AnniversaryUpdatesWindow::buildConfigurationHalf()
     periodGroup_ = new ChoiceGroup(QStringLiteral("Update Period for Type"), periodNames, 3, rowBox);
     periodGroup_->setToolTip(QStringLiteral("Selects Update Period"));
     connect(periodGroup_, &ChoiceGroup::chosen, this,
-            [this](int i) { writeConfig(configcol::Period, updatePeriods()[size_t(i)].code); });
+            [this](int i) { writeConfig(col::Period, updatePeriods()[size_t(i)].code); });
     rowLayout->addWidget(periodGroup_);
 
     auto accumulation = [&](const char* title, const char* hint, const char* limitHint, ChoiceGroup*& group,
@@ -330,9 +330,9 @@ QWidget* AnniversaryUpdatesWindow::buildConfigurationHalf()
         rowLayout->addWidget(box);
     };
     accumulation("Accumulate Vacation", "Sets Vacation Accumulation", "Enter Limit Hours for Vacation", vAccGroup_,
-                 vLimit_, configcol::VAcc, configcol::VAccTo);
+                 vLimit_, col::VAcc, col::VAccTo);
     accumulation("Accumulate Sick", "Sets Sick Leave Accumulation", "Enter Limit Hours for Sick", sAccGroup_, sLimit_,
-                 configcol::SAcc, configcol::SAccTo);
+                 col::SAcc, col::SAccTo);
     layout->addWidget(rowBox);
 
     // Copying the selected row over a range of years.
@@ -429,7 +429,7 @@ void AnniversaryUpdatesWindow::showEmployee()
             personal.isActive() && !personal.isEmpty() ? personal.valueAt(0, personal.fieldIndex(column)) : QVariant();
         box->setText(leavetext::valueText(value, format));
     }
-    const bool probation = employeeBox(QStringLiteral("New Emp"))->text().trimmed().toUpper() == QLatin1String("Y");
+    const bool probation = employeeBox(col::NewEmp)->text().trimmed().toUpper() == QLatin1String("Y");
     sickUpdateLabel_->setText(probation ? QStringLiteral("Probation End:") : QStringLiteral("Last Updated:"));
 }
 
@@ -505,19 +505,19 @@ void AnniversaryUpdatesWindow::showConfigRow()
     auto text = [&](const QString& column) {
         return hasRow ? leavetext::valueText(view.field(column).value(), DateFormat()) : QString();
     };
-    yearValue_->setText(text(configcol::Year));
+    yearValue_->setText(text(col::Year));
     int period = -1;
-    const QString code = text(configcol::Period).trimmed().toUpper();
+    const QString code = text(col::Period).trimmed().toUpper();
     for (size_t i = 0; i < updatePeriods().size(); ++i)
         if (updatePeriods()[i].code == code)
             period = int(i);
     periodGroup_->setCurrentIndex(period);
-    vAccGroup_->setCurrentIndex(yesNoIndex(text(configcol::VAcc)));
-    sAccGroup_->setCurrentIndex(yesNoIndex(text(configcol::SAcc)));
+    vAccGroup_->setCurrentIndex(yesNoIndex(text(col::VAcc)));
+    sAccGroup_->setCurrentIndex(yesNoIndex(text(col::SAcc)));
     if (!vLimit_->hasFocus())
-        vLimit_->setText(text(configcol::VAccTo));
+        vLimit_->setText(text(col::VAccTo));
     if (!sLimit_->hasFocus())
-        sLimit_->setText(text(configcol::SAccTo));
+        sLimit_->setText(text(col::SAccTo));
     for (QWidget* w : std::initializer_list<QWidget*>{periodGroup_, vAccGroup_, sAccGroup_, vLimit_, sLimit_, copyButton_})
         w->setEnabled(hasRow);
     showingRow_ = false;

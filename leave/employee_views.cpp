@@ -11,10 +11,10 @@ bool isAllDepartments(const QString& department)
 
 EmployeeViews::EmployeeViews(const Database& db, const QString& department)
 {
-    const QString badge = QStringLiteral("Badge/ID#");
+    const QString badge = col::Badge;
     QueryDef indexQuery{tables::EmployeeIndex, {}, {}, true};
     if (!isAllDepartments(department))
-        indexQuery.where.push_back(Condition::equals(QStringLiteral("Department"), department));
+        indexQuery.where.push_back(Condition::equals(col::Department, department));
     index.setDatabase(db);
     index.setQuery(indexQuery);
 
@@ -30,7 +30,7 @@ EmployeeViews::EmployeeViews(const Database& db, const QString& department)
 
 bool EmployeeViews::locate(const QString& badge)
 {
-    const int column = index.fieldIndex(QStringLiteral("Badge/ID#"));
+    const int column = index.fieldIndex(col::Badge);
     for (int row = 0; row < index.rowCount(); ++row) {
         if (index.valueAt(row, column).toString() == badge) {
             index.moveTo(row);
@@ -42,7 +42,7 @@ bool EmployeeViews::locate(const QString& badge)
 
 EmployeeRows::EmployeeRows(const Database& db)
 {
-    const QString badge = QStringLiteral("Badge/ID#");
+    const QString badge = col::Badge;
     for (auto [view, table] : {std::pair{&personal, tables::PersonalData}, std::pair{&ledger, tables::Incidents}}) {
         view->setDatabase(db);
         view->setQuery(QueryDef{table, {}, {}, true});

@@ -27,7 +27,7 @@ bool isNumberColumn(int column) { return (column >= 1 && column <= 5) || column 
 QString numberCell(const QVariant& value)
 {
     const std::optional<double> number = leavetext::storedNumber(value);
-    return number ? formatFixed(*number, 4, 2) : value.toString();
+    return number ? formatFixed(*number, 2) : value.toString();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ LatestRecords collectLatestRecords(const Dataset& index, const QString& departme
     for (size_t c = 0; c < titles.size(); ++c)
         columns[c] = rows.ledger.fieldIndex(titles[c]);
 
-    const int badgeColumn = index.fieldIndex(ledgercol::Badge);
+    const int badgeColumn = index.fieldIndex(col::Badge);
     out.rows.reserve(size_t(index.rowCount()));
     for (int row = 0; row < index.rowCount(); ++row) {
         const int latest = rows.latestRow(index.valueAt(row, badgeColumn).toString());  // -1: no rows

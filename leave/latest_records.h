@@ -23,8 +23,7 @@ const LatestRow& latestRecordsTitles();
 
 // Walks `index` (the listed employees) and reads each employee's latest ledger row.
 // `department` is the department setting as it stands. Numbers are written fixed with two
-// decimals after rounding to four significant digits; a value typed by hand that is no
-// number is shown as typed.
+// decimals, every digit kept; a value typed by hand that is no number is shown as typed.
 LatestRecords collectLatestRecords(const Dataset& index, const QString& department, const DateFormat& dateFormat);
 
 // The lines of the text file, without line ends.

@@ -1,7 +1,9 @@
 #include "leave/leave_widgets.h"
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace quorva {
@@ -53,6 +55,20 @@ void WindowInteraction::progress(const QString& text)
     if (onProgress_)
         onProgress_(text);
     base_.progress(text);
+}
+
+StatusLineDialog::StatusLineDialog(const QString& title, Interaction& ui, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui_(ui, [this](const QString& text) {
+          statusLine_->setText(text);
+          statusLine_->repaint();
+      })
+{
+    setModal(true);
+    setWindowTitle(title);
+    statusLine_ = new QLabel(this);
+    statusLine_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    statusLine_->setMinimumHeight(statusLine_->sizeHint().height() + 4);
 }
 
 QLineEdit* readOnlyBox(QWidget* parent, int minimumChars)

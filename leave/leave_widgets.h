@@ -1,15 +1,17 @@
 #pragma once
 // Small pieces the leave windows share: a group of radio choices laid out in columns, an
-// Interaction that puts progress texts into a window's caption or status line, and a
-// read-only line that shows a value.
+// Interaction that puts progress texts into a window's caption or status line, a dialog
+// with such a status line, and a read-only line that shows a value.
 
 #include "shell/interaction.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <functional>
 
 class QButtonGroup;
+class QLabel;
 class QRadioButton;
 
 namespace quorva {
@@ -95,6 +97,20 @@ private:
     Interaction& base_;
     std::function<void(const QString&)> onProgress_;
     std::function<void()> beforeMessage_;
+};
+
+// A modal dialog, kept above the main window, whose operations talk through ui() and show
+// their progress in its status line, a sunken line the dialog lays out at its foot.
+class StatusLineDialog : public QDialog {
+    Q_OBJECT
+public:
+    QLabel* statusLine() const { return statusLine_; }
+
+protected:
+    StatusLineDialog(const QString& title, Interaction& ui, QWidget* parent);
+
+    WindowInteraction ui_;
+    QLabel* statusLine_ = nullptr;
 };
 
 // A read-only box for a value the window shows but does not let the user change.

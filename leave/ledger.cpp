@@ -32,11 +32,11 @@ QDate storedDateAt(const Dataset& ds, int row, const QString& column, const QStr
 Balances balancesAt(const Dataset& ledger, int row, const QString& where)
 {
     Balances b;
-    b.vacTaken = storedNumberAt(ledger, row, ledgercol::VacTaken, where);
-    b.vacAvail = storedNumberAt(ledger, row, ledgercol::VacAvail, where);
-    b.sickTaken = storedNumberAt(ledger, row, ledgercol::SickTaken, where);
-    b.sickAvail = storedNumberAt(ledger, row, ledgercol::SickAvail, where);
-    b.leaveTotal = storedNumberAt(ledger, row, ledgercol::LeaveTotal, where);
+    b.vacTaken = storedNumberAt(ledger, row, col::VacTaken, where);
+    b.vacAvail = storedNumberAt(ledger, row, col::VacAvail, where);
+    b.sickTaken = storedNumberAt(ledger, row, col::SickTaken, where);
+    b.sickAvail = storedNumberAt(ledger, row, col::SickAvail, where);
+    b.leaveTotal = storedNumberAt(ledger, row, col::LeaveTotal, where);
     return b;
 }
 
@@ -60,23 +60,23 @@ QString recordName(int row, const QString& badge)
 
 void writeBalances(Dataset& ledger, const Balances& b)
 {
-    ledger.field(ledgercol::VacTaken).setFloat(b.vacTaken);
-    ledger.field(ledgercol::VacAvail).setFloat(b.vacAvail);
-    ledger.field(ledgercol::SickTaken).setFloat(b.sickTaken);
-    ledger.field(ledgercol::SickAvail).setFloat(b.sickAvail);
-    ledger.field(ledgercol::LeaveTotal).setFloat(b.leaveTotal);
+    ledger.field(col::VacTaken).setFloat(b.vacTaken);
+    ledger.field(col::VacAvail).setFloat(b.vacAvail);
+    ledger.field(col::SickTaken).setFloat(b.sickTaken);
+    ledger.field(col::SickAvail).setFloat(b.sickAvail);
+    ledger.field(col::LeaveTotal).setFloat(b.leaveTotal);
 }
 
 void appendLedgerRow(Dataset& ledger, const LedgerEntry& e)
 {
     ledger.append();
     try {
-        ledger.field(ledgercol::Badge).setString(e.badge);
+        ledger.field(col::Badge).setString(e.badge);
         writeBalances(ledger, e.balances);
-        ledger.field(ledgercol::LeaveHours).setFloat(e.hours);
-        ledger.field(ledgercol::LeaveCat).setString(e.code);
-        ledger.field(ledgercol::Update).setDate(e.date);
-        ledger.field(ledgercol::Excuse).setString(e.comment);
+        ledger.field(col::LeaveHours).setFloat(e.hours);
+        ledger.field(col::LeaveCat).setString(e.code);
+        ledger.field(col::Update).setDate(e.date);
+        ledger.field(col::Excuse).setString(e.comment);
         ledger.post();
     } catch (...) {
         dropPendingChange(ledger);

@@ -11,19 +11,6 @@
 
 namespace quorva {
 
-namespace ledgercol {
-inline const QString Badge = QStringLiteral("Badge/ID#");
-inline const QString LeaveHours = QStringLiteral("Leave Hours");
-inline const QString LeaveCat = QStringLiteral("Leave Cat");
-inline const QString VacTaken = QStringLiteral("Vac Taken");
-inline const QString VacAvail = QStringLiteral("Vac Avail");
-inline const QString SickTaken = QStringLiteral("Sick Taken");
-inline const QString SickAvail = QStringLiteral("Sick Avail");
-inline const QString LeaveTotal = QStringLiteral("Leave Total");
-inline const QString Update = QStringLiteral("Update");
-inline const QString Excuse = QStringLiteral("Excuse");
-}  // namespace ledgercol
-
 // Stored input that an operation cannot work from: text typed by hand into a number or date
 // column, a status outside the ten types. The operation reports the message and changes
 // nothing.

@@ -120,14 +120,14 @@ MassUpdateResult performMassUpdate(Dataset& index, Dataset& incidents, const Mas
     }
 
     const bool allTypes = request.status == QLatin1String("All");
-    const int badgeColumn = index.fieldIndex(ledgercol::Badge);
+    const int badgeColumn = index.fieldIndex(col::Badge);
     try {
         BusyScope busy(ui);
         ui.progress(QStringLiteral("Searching..."));
         index.checkBrowseMode();
         dropPendingChange(incidents);
         EmployeeRows rows(index.database());
-        const int statusColumn = rows.personal.fieldIndex(QStringLiteral("Status"));
+        const int statusColumn = rows.personal.fieldIndex(col::Status);
 
         // Who qualifies, with every value the update reads checked before anything is written.
         std::vector<QString> qualifying;
@@ -138,7 +138,7 @@ MassUpdateResult performMassUpdate(Dataset& index, Dataset& incidents, const Mas
                 if (request.specifyRange) {
                     const QString where = QStringLiteral("Personal Data of ") + badge;
                     const double years = personalRow >= 0
-                                             ? storedNumberAt(rows.personal, personalRow, QStringLiteral("Years On Job"), where)
+                                             ? storedNumberAt(rows.personal, personalRow, col::YearsOnJob, where)
                                              : 0.0;
                     if (years < from || years > to)
                         continue;

@@ -4,7 +4,6 @@
 #include "shell/help_window.h"
 
 #include <QFormLayout>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,17 +16,8 @@ namespace quorva {
 
 MassUpdateDialog::MassUpdateDialog(Dataset& index, Dataset& incidents, const QString& department, Interaction& ui,
                                    QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      index_(index),
-      incidents_(incidents),
-      ui_(ui, [this](const QString& text) {
-          statusLine_->setText(text);
-          statusLine_->repaint();
-      })
+    : StatusLineDialog(QStringLiteral("Mass Updates"), ui, parent), index_(index), incidents_(incidents)
 {
-    setModal(true);
-    setWindowTitle(QStringLiteral("Mass Updates"));
-
     categoryGroup_ = new ChoiceGroup(QStringLiteral("Select Category"), massCategoryCaptions(), 2, this);
     categoryGroup_->setToolTip(QStringLiteral("Click on the Type of Incident"));
     statusGroup_ = new ChoiceGroup(QStringLiteral("Select Status Type"), massStatusChoices(), 3, this);
@@ -71,10 +61,6 @@ MassUpdateDialog::MassUpdateDialog(Dataset& index, Dataset& incidents, const QSt
     QFont bold = departmentLabel_->font();
     bold.setBold(true);
     departmentLabel_->setFont(bold);
-
-    statusLine_ = new QLabel(this);
-    statusLine_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    statusLine_->setMinimumHeight(statusLine_->sizeHint().height() + 4);
 
     updateButton_ = new QPushButton(QStringLiteral("Update"), this);
     updateButton_->setToolTip(QStringLiteral("Click to perform Mass Update"));

@@ -6,15 +6,13 @@
 #include "leave/leave_widgets.h"
 #include "leave/mass_update.h"
 
-#include <QDialog>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace quorva {
 
-class MassUpdateDialog : public QDialog {
+class MassUpdateDialog : public StatusLineDialog {
     Q_OBJECT
 public:
     // `index` is the main window's Employee Index (already limited to its department),
@@ -29,7 +27,6 @@ public:
     QLineEdit* toBox() const { return toBox_; }
     QLineEdit* hoursBox() const { return hoursBox_; }
     QLabel* departmentLabel() const { return departmentLabel_; }
-    QLabel* statusLine() const { return statusLine_; }
     QPushButton* updateButton() const { return updateButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
 
@@ -42,7 +39,6 @@ private:
 
     Dataset& index_;
     Dataset& incidents_;
-    WindowInteraction ui_;
     MassUpdateResult result_;
 
     ChoiceGroup* categoryGroup_ = nullptr;
@@ -52,7 +48,6 @@ private:
     QLineEdit* toBox_ = nullptr;
     QLineEdit* hoursBox_ = nullptr;
     QLabel* departmentLabel_ = nullptr;
-    QLabel* statusLine_ = nullptr;
     QPushButton* updateButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

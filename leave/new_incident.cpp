@@ -10,8 +10,8 @@ namespace quorva {
 namespace {
 const std::array<QString, 5>& balanceColumns()
 {
-    static const std::array<QString, 5> columns = {ledgercol::VacTaken, ledgercol::VacAvail, ledgercol::SickTaken,
-                                                   ledgercol::SickAvail, ledgercol::LeaveTotal};
+    static const std::array<QString, 5> columns = {col::VacTaken, col::VacAvail, col::SickTaken,
+                                                   col::SickAvail, col::LeaveTotal};
     return columns;
 }
 }  // namespace

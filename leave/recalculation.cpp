@@ -39,12 +39,12 @@ RecalcOutcome recalculateLedger(Dataset& incidents, const QString& badge, Intera
         // typed by hand stops it with nothing changed.
         Balances previous;
         std::vector<Step> steps;
-        const int badgeColumn = incidents.fieldIndex(ledgercol::Badge);
-        const int catColumn = incidents.fieldIndex(ledgercol::LeaveCat);
-        const int hoursColumn = incidents.fieldIndex(ledgercol::LeaveHours);
+        const int badgeColumn = incidents.fieldIndex(col::Badge);
+        const int catColumn = incidents.fieldIndex(col::LeaveCat);
+        const int hoursColumn = incidents.fieldIndex(col::LeaveHours);
         if (hoursColumn < 0)
             throw EngineError(QStringLiteral("Column \"%1\" not found in table %2.")
-                                  .arg(ledgercol::LeaveHours, incidents.tableName()));
+                                  .arg(col::LeaveHours, incidents.tableName()));
         try {
             previous = balancesAt(incidents, 0, recordName(0, badge));
             steps.reserve(size_t(incidents.rowCount()));
@@ -55,7 +55,7 @@ RecalcOutcome recalculateLedger(Dataset& incidents, const QString& badge, Intera
                 const QVariant hours = incidents.valueAt(row, hoursColumn);
                 const std::optional<double> number = leavetext::storedNumber(hours);
                 if (!number)
-                    throw BadInput(leavetext::notANumberMessage(recordName(row, badge), ledgercol::LeaveHours,
+                    throw BadInput(leavetext::notANumberMessage(recordName(row, badge), col::LeaveHours,
                                                                 hours.toString()));
                 steps.push_back({row, *number, comparableCode(incidents.valueAt(row, catColumn).toString())});
             }

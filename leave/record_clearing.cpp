@@ -52,7 +52,7 @@ int clearListed(const Database& db, const QSet<QString>& listed, bool keepLatest
     all.setQuery(QueryDef{tables::Incidents, {}, {}, true});
     all.open();
     WalkTransaction walk(all.tableFile());
-    const int badgeColumn = all.fieldIndex(ledgercol::Badge);
+    const int badgeColumn = all.fieldIndex(col::Badge);
     QSet<QString> latestKept;
     int deleted = 0;
     for (int row = all.rowCount() - 1; row >= 0; --row) {
@@ -75,7 +75,7 @@ int clearListed(const Database& db, const QSet<QString>& listed, bool keepLatest
 ClearResult clearRecords(Dataset& index, Dataset& incidents, ClearOption option, Interaction& ui)
 {
     ClearResult result;
-    const int badgeColumn = index.fieldIndex(ledgercol::Badge);
+    const int badgeColumn = index.fieldIndex(col::Badge);
     const QString selected = index.isEmpty() ? QString() : index.valueAt(index.currentRow(), badgeColumn).toString();
     const bool keepLatest = option == ClearOption::EmployeeKeepLatest || option == ClearOption::AllEmployeesKeepLatest;
     const bool everyone = option == ClearOption::AllEmployees || option == ClearOption::AllEmployeesKeepLatest;

@@ -3,7 +3,6 @@
 #include "leave/ledger.h"
 #include "shell/help_window.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,19 +12,10 @@
 namespace quorva {
 
 RecordClearingDialog::RecordClearingDialog(Dataset& index, Dataset& incidents, Interaction& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      index_(index),
-      incidents_(incidents),
-      ui_(ui, [this](const QString& text) {
-          statusLine_->setText(text);
-          statusLine_->repaint();
-      })
+    : StatusLineDialog(QStringLiteral("Clear Attendance Records"), ui, parent), index_(index), incidents_(incidents)
 {
-    setModal(true);
-    setWindowTitle(QStringLiteral("Clear Attendance Records"));
-
     const QString badge = index_.isEmpty() ? QString()
-                                           : index_.valueAt(index_.currentRow(), index_.fieldIndex(ledgercol::Badge)).toString();
+                                           : index_.valueAt(index_.currentRow(), index_.fieldIndex(col::Badge)).toString();
     employeeLabel_ = new QLabel(QStringLiteral("Currently Selected Employee: ") + badge, this);
     QFont bold = employeeLabel_->font();
     bold.setBold(true);
@@ -33,10 +23,6 @@ RecordClearingDialog::RecordClearingDialog(Dataset& index, Dataset& incidents, I
 
     optionGroup_ = new ChoiceGroup(QStringLiteral("Select Record Clearing Option"), clearOptionCaptions(), 1, this);
     optionGroup_->setCurrentIndex(0);
-
-    statusLine_ = new QLabel(this);
-    statusLine_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    statusLine_->setMinimumHeight(statusLine_->sizeHint().height() + 4);
 
     clearButton_ = new QPushButton(QStringLiteral("Clear"), this);
     clearButton_->setDefault(true);

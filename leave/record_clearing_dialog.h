@@ -6,14 +6,12 @@
 #include "leave/leave_widgets.h"
 #include "leave/record_clearing.h"
 
-#include <QDialog>
-
 class QLabel;
 class QPushButton;
 
 namespace quorva {
 
-class RecordClearingDialog : public QDialog {
+class RecordClearingDialog : public StatusLineDialog {
     Q_OBJECT
 public:
     // `index` is the main window's Employee Index with the selected employee as its current
@@ -22,7 +20,6 @@ public:
 
     ChoiceGroup* optionGroup() const { return optionGroup_; }
     QLabel* employeeLabel() const { return employeeLabel_; }
-    QLabel* statusLine() const { return statusLine_; }
     QPushButton* clearButton() const { return clearButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
 
@@ -33,12 +30,10 @@ private:
 
     Dataset& index_;
     Dataset& incidents_;
-    WindowInteraction ui_;
     ClearResult result_;
 
     ChoiceGroup* optionGroup_ = nullptr;
     QLabel* employeeLabel_ = nullptr;
-    QLabel* statusLine_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

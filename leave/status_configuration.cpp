@@ -17,20 +17,20 @@ std::vector<StatusConfigRow> readStatusConfigRows(const Dataset& table, const QS
         StatusConfigRow r;
         const QString where = QStringLiteral("%1 Status Configuration, Year %2").arg(type).arg(row);
         try {
-            r.year = storedNumberAt(table, row, configcol::Year, where);
-            r.vac = storedNumberAt(table, row, configcol::Vac, where);
-            r.sic = storedNumberAt(table, row, configcol::Sic, where);
-            r.comp = storedNumberAt(table, row, configcol::Comp, where);
-            r.vAccTo = storedNumberAt(table, row, configcol::VAccTo, where);
-            r.sAccTo = storedNumberAt(table, row, configcol::SAccTo, where);
-            r.cAccTo = storedNumberAt(table, row, configcol::CAccTo, where);
+            r.year = storedNumberAt(table, row, col::Year, where);
+            r.vac = storedNumberAt(table, row, col::Vac, where);
+            r.sic = storedNumberAt(table, row, col::Sic, where);
+            r.comp = storedNumberAt(table, row, col::Comp, where);
+            r.vAccTo = storedNumberAt(table, row, col::VAccTo, where);
+            r.sAccTo = storedNumberAt(table, row, col::SAccTo, where);
+            r.cAccTo = storedNumberAt(table, row, col::CAccTo, where);
         } catch (const BadInput& bad) {
             r.readError = bad.message();
         }
-        r.period = text(row, configcol::Period);
-        r.vAcc = text(row, configcol::VAcc);
-        r.sAcc = text(row, configcol::SAcc);
-        r.cAcc = text(row, configcol::CAcc);
+        r.period = text(row, col::Period);
+        r.vAcc = text(row, col::VAcc);
+        r.sAcc = text(row, col::SAcc);
+        r.cAcc = text(row, col::CAcc);
         rows.push_back(r);
     }
     return rows;
@@ -148,14 +148,14 @@ StatusConfigEditor::CopyOutcome StatusConfigEditor::copyRange(const QString& fro
         ui.progress(QStringLiteral("Duplicating Configuration, Please Wait..."));
         BusyScope busy(ui);
         view_.checkBrowseMode();
-        static const QString copied[] = {configcol::Vac,    configcol::Sic,    configcol::Comp,   configcol::VAccTo,
-                                         configcol::SAccTo, configcol::CAccTo, configcol::Period, configcol::VAcc,
-                                         configcol::SAcc,   configcol::CAcc};
+        static const QString copied[] = {col::Vac,    col::Sic,    col::Comp,   col::VAccTo,
+                                         col::SAccTo, col::CAccTo, col::Period, col::VAcc,
+                                         col::SAcc,   col::CAcc};
         QVariant values[10];
         for (int i = 0; i < 10; ++i)
             values[i] = view_.field(copied[i]).value();
 
-        const int yearColumn = view_.fieldIndex(configcol::Year);
+        const int yearColumn = view_.fieldIndex(col::Year);
         auto yearText = [&](int row) { return leavetext::valueText(view_.valueAt(row, yearColumn), DateFormat()); };
         const QString fromYear = QString::number(*from);
         const QString toYear = QString::number(*to);

@@ -14,20 +14,6 @@
 
 namespace quorva {
 
-namespace configcol {
-inline const QString Year = QStringLiteral("Year");
-inline const QString Vac = QStringLiteral("Vac");
-inline const QString Sic = QStringLiteral("Sic");
-inline const QString Comp = QStringLiteral("Comp");
-inline const QString Period = QStringLiteral("Period");
-inline const QString VAcc = QStringLiteral("VAcc");
-inline const QString SAcc = QStringLiteral("SAcc");
-inline const QString CAcc = QStringLiteral("CAcc");
-inline const QString VAccTo = QStringLiteral("VAccTo");
-inline const QString SAccTo = QStringLiteral("SAccTo");
-inline const QString CAccTo = QStringLiteral("CAccTo");
-}  // namespace configcol
-
 // The rows of a configuration table in stored order. A value typed by hand that is no number
 // makes its row unusable: the row carries the message in readError.
 std::vector<StatusConfigRow> readStatusConfigRows(const Dataset& table, const QString& type);

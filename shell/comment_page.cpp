@@ -22,11 +22,11 @@ CommentPage::CommentPage(MainViews& views, Interaction& ui, QWidget* parent)
     auto* row = new QHBoxLayout;
     auto* badgeLabel = new QLabel(tr("Badge/ID#"), this);
     badge_ = new FieldLineEdit(this);
-    badge_->bind(&views.comments(), QStringLiteral("Badge/ID#"));
+    badge_->bind(&views.comments(), col::Badge);
     badge_->setToolTip(tr("Double-click to enter the selected employee's Badge/ID#"));
     auto* updatedLabel = new QLabel(tr("Updated"), this);
     updated_ = new FieldLineEdit(this);
-    updated_->bind(&views.comments(), QStringLiteral("Update"));
+    updated_->bind(&views.comments(), col::Update);
     updated_->setToolTip(tr("Double-click to enter today's date"));
     badge_->setMaximumWidth(badge_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW")) + 16);
     updated_->setMinimumWidth(updated_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
@@ -42,7 +42,7 @@ CommentPage::CommentPage(MainViews& views, Interaction& ui, QWidget* parent)
     layout->addLayout(row);
 
     memo_ = new FieldMemo(this);
-    memo_->bind(&views.comments(), QStringLiteral("Comment"));
+    memo_->bind(&views.comments(), col::Comment);
     memo_->setToolTip(tr("Comment"));
     layout->addWidget(memo_, 1);
 

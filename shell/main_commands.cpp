@@ -192,7 +192,7 @@ void MainWindow::clearDate()
         Dataset& comments = views_->comments();
         if (comments.isActive() && !comments.isEmpty()) {
             comments.edit();
-            comments.field("Update").clear();
+            comments.field(col::Update).clear();
         }
     }
     personal.post();

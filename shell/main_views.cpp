@@ -6,8 +6,6 @@ namespace quorva {
 
 namespace {
 
-const char* const BadgeField = "Badge/ID#";
-
 // Resumes a dataset's attached views when a walk ends, however it ends.
 class ControlsPause {
 public:
@@ -27,11 +25,11 @@ QueryDef employeeIndexQuery(const QString& department, IndexSort sort)
     QueryDef q;
     q.table = tables::EmployeeIndex;
     if (!department.isEmpty())
-        q.where.push_back(Condition::equals(QStringLiteral("Department"), department));
+        q.where.push_back(Condition::equals(col::Department, department));
     switch (sort) {
     case IndexSort::Unsorted: break;
-    case IndexSort::BadgeId: q.orderBy << QStringLiteral("Badge/ID#"); break;
-    case IndexSort::LastName: q.orderBy << QStringLiteral("Last Name"); break;
+    case IndexSort::BadgeId: q.orderBy << col::Badge; break;
+    case IndexSort::LastName: q.orderBy << col::LastName; break;
     }
     q.live = sort == IndexSort::Unsorted;
     return q;
@@ -41,7 +39,7 @@ QueryDef linkedQuery(const QString& table)
 {
     QueryDef q;
     q.table = table;
-    q.where.push_back(Condition::byParam(QStringLiteral("Badge/ID#"), QStringLiteral("Badge/ID#")));
+    q.where.push_back(Condition::byParam(col::Badge, col::Badge));
     q.live = true;
     return q;
 }
@@ -55,7 +53,7 @@ int deleteEmployeeRows(const Database& db, const QString& badge, Dataset& scratc
         scratch.setDatabase(db);
         // The engine compares texts exactly, so the condition already leaves out keys that
         // differ only in letter case; the walk checks each row again before deleting it.
-        scratch.setQuery({tablesInOrder[t], {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+        scratch.setQuery({tablesInOrder[t], {Condition::equals(col::Badge, badge)}, {}, true});
         scratch.open();
         ControlsPause pause(scratch);
         WalkTransaction tx(scratch.tableFile());
@@ -63,7 +61,7 @@ int deleteEmployeeRows(const Database& db, const QString& badge, Dataset& scratc
         // to be visited, so adjacent and trailing matches are all reached.
         for (int row = scratch.rowCount() - 1; row >= 0; --row) {
             scratch.moveTo(row);
-            if (scratch.field(BadgeField).asString() == badge) {
+            if (scratch.field(col::Badge).asString() == badge) {
                 scratch.deleteRow();
                 ++deleted;
             }
@@ -253,24 +251,24 @@ QString MainViews::currentBadge()
 {
     if (!index_.isActive() || index_.isEmpty())
         return QString();
-    return index_.field(BadgeField).asString();
+    return index_.field(col::Badge).asString();
 }
 
 void MainViews::installStamps()
 {
     personal_.onBeforePost([this](Dataset& ds) {
-        if (!ds.field(BadgeField).asString().isEmpty() || !index_.isActive() || index_.isEmpty())
+        if (!ds.field(col::Badge).asString().isEmpty() || !index_.isActive() || index_.isEmpty())
             return;
-        for (const char* name : {"Badge/ID#", "Last Name", "First Name", "MI"})
+        for (const QString& name : {col::Badge, col::LastName, col::FirstName, col::MI})
             ds.field(name).setValue(index_.field(name).value());
     });
     for (Dataset* d : {&comments_, &incidents_}) {
         d->onBeforePost([this](Dataset& ds) {
             if (!index_.isActive() || index_.isEmpty())
                 return;
-            const QVariant key = index_.field(BadgeField).value();
-            if (ds.field(BadgeField).asString() != index_.field(BadgeField).asString())
-                ds.field(BadgeField).setValue(key);
+            const QVariant key = index_.field(col::Badge).value();
+            if (ds.field(col::Badge).asString() != index_.field(col::Badge).asString())
+                ds.field(col::Badge).setValue(key);
         });
     }
 }
@@ -279,7 +277,7 @@ void MainViews::beforeIndexDelete(Dataset& index)
 {
     if (!settings().deletionAutomatic())
         return;
-    const QString badge = index.field(BadgeField).asString();
+    const QString badge = index.field(col::Badge).asString();
     const bool alarms = settings().alarmsOn();
     if (alarms && hooks_.stopAlarm)
         hooks_.stopAlarm();
@@ -314,7 +312,7 @@ void MainViews::beforeIndexDelete(Dataset& index)
     finish();
 }
 
-bool MainViews::findInIndex(const char* column, const QString& text)
+bool MainViews::findInIndex(const QString& column, const QString& text)
 {
     if (!index_.isActive() || index_.isEmpty())
         return false;
@@ -333,12 +331,12 @@ bool MainViews::findInIndex(const char* column, const QString& text)
 
 bool MainViews::findEmployeeByBadge(const QString& text)
 {
-    return findInIndex(BadgeField, text);
+    return findInIndex(col::Badge, text);
 }
 
 bool MainViews::findEmployeeByLastName(const QString& text)
 {
-    return findInIndex("Last Name", text);
+    return findInIndex(col::LastName, text);
 }
 
 bool MainViews::findIncident(IncidentFind kind, const QString& text)
@@ -351,11 +349,11 @@ bool MainViews::findIncident(IncidentFind kind, const QString& text)
     auto matches = [&] {
         switch (kind) {
         case IncidentFind::Category:
-            return ds.field("Leave Cat").asString().compare(text, Qt::CaseInsensitive) == 0;
+            return ds.field(col::LeaveCat).asString().compare(text, Qt::CaseInsensitive) == 0;
         case IncidentFind::Excuse:
-            return ds.field("Excuse").asString().toUpper().contains(text.toUpper());
+            return ds.field(col::Excuse).asString().toUpper().contains(text.toUpper());
         case IncidentFind::Date:
-            return format.format(ds.field("Update").asDate()) == text;
+            return format.format(ds.field(col::Update).asDate()) == text;
         }
         return false;
     };

@@ -122,7 +122,7 @@ signals:
 private:
     void installStamps();
     void beforeIndexDelete(Dataset& index);
-    bool findInIndex(const char* column, const QString& text);
+    bool findInIndex(const QString& column, const QString& text);
     void openView(Dataset& view);
 
     SettingsStore& store_;

@@ -153,20 +153,20 @@ const ActionDef ActionDefs[] = {
 
 QList<GridColumn> indexColumns()
 {
-    return {{QStringLiteral("Badge/ID#"), {}, -1, 8},
-            {QStringLiteral("Last Name"), {}, -1, 10},
-            {QStringLiteral("First Name"), {}, -1, 9},
-            {QStringLiteral("MI"), {}, -1, 2},
-            {QStringLiteral("Department"), {}, -1, 10}};
+    return {{col::Badge, {}, -1, 8},
+            {col::LastName, {}, -1, 10},
+            {col::FirstName, {}, -1, 9},
+            {col::MI, {}, -1, 2},
+            {col::Department, {}, -1, 10}};
 }
 
 QList<GridColumn> incidentColumns()
 {
-    return {{QStringLiteral("Badge/ID#"), {}, -1, 12},  {QStringLiteral("Vac Taken"), {}, 2, 9},
-            {QStringLiteral("Vac Avail"), {}, 2, 9},    {QStringLiteral("Sick Taken"), {}, 2, 9},
-            {QStringLiteral("Sick Avail"), {}, 2, 9},   {QStringLiteral("Leave Hours"), {}, 2, 10},
-            {QStringLiteral("Leave Cat"), {}, -1, 8},   {QStringLiteral("Leave Total"), {}, 2, 9},
-            {QStringLiteral("Update"), {}, -1, 10},     {QStringLiteral("Excuse"), {}, -1, 20}};
+    return {{col::Badge, {}, -1, 12}, {col::VacTaken, {}, 2, 9},
+            {col::VacAvail, {}, 2, 9}, {col::SickTaken, {}, 2, 9},
+            {col::SickAvail, {}, 2, 9}, {col::LeaveHours, {}, 2, 10},
+            {col::LeaveCat, {}, -1, 8}, {col::LeaveTotal, {}, 2, 9},
+            {col::Update, {}, -1, 10}, {col::Excuse, {}, -1, 20}};
 }
 
 QLabel* panelCaption(const QString& text, QWidget* parent)

@@ -4,7 +4,7 @@
 // this class shows them and turns commands into calls on them.
 
 #include "data/settings_store.h"
-#include "shell/commands.h"
+#include "shell/command_ids.h"
 #include "shell/interaction.h"
 #include "shell/main_views.h"
 

@@ -14,8 +14,7 @@
 namespace quorva {
 
 namespace {
-const QStringList DateBoxes = {QStringLiteral("Anniversary"), QStringLiteral("Update"), QStringLiteral("Sick Update"),
-                               QStringLiteral("BirthDate"), QStringLiteral("Termination")};
+const QStringList DateBoxes = {col::Anniversary, col::Update, col::SickUpdate, col::BirthDate, col::Termination};
 }
 
 PersonalPage::PersonalPage(MainViews& views, Interaction& ui, QWidget* parent)
@@ -39,7 +38,7 @@ PersonalPage::PersonalPage(MainViews& views, Interaction& ui, QWidget* parent)
 
     auto* heading = new QLabel(tr("Personal Data for Employee:"), body);
     badge_ = new FieldLabel(body);
-    static_cast<FieldLabel*>(badge_)->bind(&views.personal(), QStringLiteral("Badge/ID#"));
+    static_cast<FieldLabel*>(badge_)->bind(&views.personal(), col::Badge);
     QFont bold = badge_->font();
     bold.setBold(true);
     badge_->setFont(bold);
@@ -49,12 +48,12 @@ PersonalPage::PersonalPage(MainViews& views, Interaction& ui, QWidget* parent)
     grid->addLayout(head, 0, 0, 1, 4);
 
     grid_ = grid;
-    addBox(grid, 0, 0, tr("Anniversary"), QStringLiteral("Anniversary"), 10);
-    addBox(grid, 0, 0, tr("Data Updated"), QStringLiteral("Update"), 10, tr("Last Date Personal Data Updated"));
-    addBox(grid, 0, 0, tr("New"), QStringLiteral("New Emp"), 3);
-    addBox(grid, 0, 0, tr("Years"), QStringLiteral("Years On Job"), 6);
-    addBox(grid, 0, 0, tr("Status"), QStringLiteral("Status"), 3);
-    edit(QStringLiteral("Status"))->setReadOnly(true);
+    addBox(grid, 0, 0, tr("Anniversary"), col::Anniversary, 10);
+    addBox(grid, 0, 0, tr("Data Updated"), col::Update, 10, tr("Last Date Personal Data Updated"));
+    addBox(grid, 0, 0, tr("New"), col::NewEmp, 3);
+    addBox(grid, 0, 0, tr("Years"), col::YearsOnJob, 6);
+    addBox(grid, 0, 0, tr("Status"), col::Status, 3);
+    edit(col::Status)->setReadOnly(true);
     auto* statusLabel = new QLabel(tr("Change Status:"), body);
     statusList_ = new QComboBox(body);
     statusList_->addItems(statusTypes());
@@ -63,18 +62,18 @@ PersonalPage::PersonalPage(MainViews& views, Interaction& ui, QWidget* parent)
     statusList_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     statusLabel->setBuddy(statusList_);
     cells_ << Cell{statusLabel, statusList_};
-    sickLabel_ = addBox(grid, 0, 0, tr("Last Update:"), QStringLiteral("Sick Update"), 10,
+    sickLabel_ = addBox(grid, 0, 0, tr("Last Update:"), col::SickUpdate, 10,
                         tr("Probation End or Last Anniversary Update date"));
-    addBox(grid, 0, 0, tr("Birth Date"), QStringLiteral("BirthDate"), 10);
-    addBox(grid, 0, 0, tr("Termination Date"), QStringLiteral("Termination"), 10);
-    addBox(grid, 0, 0, tr("Phone"), QStringLiteral("Phone"), 14);
-    addBox(grid, 0, 0, tr("Social Sec. #"), QStringLiteral("SSN"), 11);
-    addBox(grid, 0, 0, tr("Union"), QStringLiteral("Union"), 10);
-    addBox(grid, 0, 0, tr("Street"), QStringLiteral("Street"), 25);
-    addBox(grid, 0, 0, tr("Apt"), QStringLiteral("Apt"), 5);
-    addBox(grid, 0, 0, tr("City"), QStringLiteral("City"), 20);
-    addBox(grid, 0, 0, tr("State"), QStringLiteral("State"), 3);
-    addBox(grid, 0, 0, tr("Zip"), QStringLiteral("Zip"), 10);
+    addBox(grid, 0, 0, tr("Birth Date"), col::BirthDate, 10);
+    addBox(grid, 0, 0, tr("Termination Date"), col::Termination, 10);
+    addBox(grid, 0, 0, tr("Phone"), col::Phone, 14);
+    addBox(grid, 0, 0, tr("Social Sec. #"), col::SSN, 11);
+    addBox(grid, 0, 0, tr("Union"), col::Union, 10);
+    addBox(grid, 0, 0, tr("Street"), col::Street, 25);
+    addBox(grid, 0, 0, tr("Apt"), col::Apt, 5);
+    addBox(grid, 0, 0, tr("City"), col::City, 20);
+    addBox(grid, 0, 0, tr("State"), col::State, 3);
+    addBox(grid, 0, 0, tr("Zip"), col::Zip, 10);
     arrange(2);
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
@@ -83,7 +82,7 @@ PersonalPage::PersonalPage(MainViews& views, Interaction& ui, QWidget* parent)
         box->binding().setErrorHandler([&ui](const QString& m) { ui.error(m); });
 
     connect(statusList_, &QComboBox::activated, this, [this](int i) { chooseStatus(statusList_->itemText(i)); });
-    connect(edit(QStringLiteral("Update")), &FieldLineEdit::doubleClicked, this, &PersonalPage::stampUpdate);
+    connect(edit(col::Update), &FieldLineEdit::doubleClicked, this, &PersonalPage::stampUpdate);
     for (auto signal : {&Dataset::currentChanged, &Dataset::rowChanged})
         connect(&views.personal(), signal, this, [this] { updateSickLabel(); });
     connect(&views.personal(), &Dataset::rowsReset, this, [this] { updateSickLabel(); });
@@ -167,7 +166,7 @@ void PersonalPage::chooseStatus(const QString& code)
     Dataset& ds = views_.personal();
     try {
         ds.edit();
-        ds.field("Status").setString(code);
+        ds.field(col::Status).setString(code);
         ds.post();
     } catch (const EngineError& e) {
         ui_.error(e.message());
@@ -177,7 +176,7 @@ void PersonalPage::chooseStatus(const QString& code)
 
 void PersonalPage::stampUpdate()
 {
-    edit(QStringLiteral("Update"))->setTextAndCommit(ui_.shortDateFormat().format(ui_.today()));
+    edit(col::Update)->setTextAndCommit(ui_.shortDateFormat().format(ui_.today()));
 }
 
 void PersonalPage::updateSickLabel()
@@ -188,7 +187,7 @@ void PersonalPage::updateSickLabel()
     Dataset& ds = views_.personal();
     bool probation = false;
     if (ds.isActive() && ds.currentRow() >= 0)
-        probation = ds.field("New Emp").asString().toUpper() == QLatin1String("Y");
+        probation = ds.field(col::NewEmp).asString().toUpper() == QLatin1String("Y");
     sickLabel_->setText(probation ? tr("Probation End") : tr("Last Update:"));
 }
 

@@ -20,17 +20,17 @@ namespace {
 QList<GridColumn> scheduleColumns()
 {
     QList<GridColumn> c;
-    for (const char* f : {"Badge/ID#", "Work Week", "Pay Rate", "Clock In", "Clock Out", "Lunch In", "Lunch Out",
-                          "Break In A", "Break Out A", "Break In B", "Break Out B", "Overtime", "Over Pct",
-                          "Doubletime", "Double Pct", "Holidayrate", "Holiday Pct", "Salary", "Type", "Exempt",
-                          "Update", "Pay Date", "Comment"}) {
-        const QString name = QString::fromLatin1(f);
+    for (const QString& name :
+         {col::Badge, col::WorkWeek, col::PayRate, col::ClockIn, col::ClockOut, col::LunchIn, col::LunchOut,
+          col::BreakInA, col::BreakOutA, col::BreakInB, col::BreakOutB, col::Overtime, col::OverPct, col::Doubletime,
+          col::DoublePct, col::Holidayrate, col::HolidayPct, col::Salary, col::Type, col::Exempt, col::Update,
+          col::PayDate, col::Comment}) {
         int decimals = -1;
         if (name.endsWith(QLatin1String("Pct")))
             decimals = 1;
-        else if (name == QLatin1String("Work Week") || name == QLatin1String("Pay Rate") ||
-                 name == QLatin1String("Overtime") || name == QLatin1String("Doubletime") ||
-                 name == QLatin1String("Holidayrate") || name == QLatin1String("Salary"))
+        else if (name == col::WorkWeek || name == col::PayRate ||
+                 name == col::Overtime || name == col::Doubletime ||
+                 name == col::Holidayrate || name == col::Salary)
             decimals = 2;
         c << GridColumn{name, QString(), decimals, 0};
     }
@@ -39,19 +39,19 @@ QList<GridColumn> scheduleColumns()
 
 QList<GridColumn> configColumns()
 {
-    return {{QStringLiteral("Badge/ID#"), {}, -1, 0},
-            {QStringLiteral("Update"), {}, -1, 0},
-            {QStringLiteral("Comment"), {}, -1, 20},
-            {QStringLiteral("Password"), {}, -1, 0}};
+    return {{col::Badge, {}, -1, 0},
+            {col::Update, {}, -1, 0},
+            {col::Comment, {}, -1, 20},
+            {col::Password, {}, -1, 0}};
 }
 
 QList<GridColumn> punchColumns()
 {
-    return {{QStringLiteral("Badge/ID#"), {}, -1, 0}, {QStringLiteral("Date"), {}, -1, 0},
-            {QStringLiteral("Imported"), {}, -1, 0},  {QStringLiteral("Notified"), {}, -1, 0},
-            {QStringLiteral("Occurrence"), {}, -1, 0}, {QStringLiteral("Amount"), {}, 2, 0},
-            {QStringLiteral("Time"), {}, -1, 0},      {QStringLiteral("Comment Stored"), {}, -1, 0},
-            {QStringLiteral("Category"), {}, -1, 0}};
+    return {{col::Badge, {}, -1, 0}, {col::Date, {}, -1, 0},
+            {col::Imported, {}, -1, 0}, {col::Notified, {}, -1, 0},
+            {col::Occurrence, {}, -1, 0}, {col::Amount, {}, 2, 0},
+            {col::Time, {}, -1, 0}, {col::CommentStored, {}, -1, 0},
+            {col::Category, {}, -1, 0}};
 }
 
 }  // namespace

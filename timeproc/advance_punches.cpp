@@ -1,6 +1,7 @@
 #include "timeproc/advance_punches.h"
 
 #include "data/dataset.h"
+#include "data/private_files.h"
 #include "shell/interaction.h"
 #include "timeclock/punch_codes.h"
 #include "timeproc/employee_list.h"
@@ -37,7 +38,7 @@ constexpr std::array<std::array<AdvanceCode, 2>, 4> advanceSets{{
 class AdvanceLog {
 public:
     explicit AdvanceLog(const QString& path) : file_(path) {}
-    bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text); }
+    bool open() { return openPrivate(file_, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text); }
     QString errorString() const { return file_.errorString(); }
     void line(const QString& text)
     {
@@ -98,7 +99,7 @@ RunStatus createAdvancePunches(const Database& db, const AdvanceOptions& options
     punches.setDatabase(db);
     punches.setDateFormat(dates);
     // Only appended rows are needed: a condition that matches nothing keeps the result empty.
-    punches.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), QVariant())}, {}, true});
+    punches.setQuery({tables::ClockPunches, {Condition::equals(col::Badge, QVariant())}, {}, true});
     punches.open();
 
     const auto createFor = [&](const QString& badge) {
@@ -118,18 +119,18 @@ RunStatus createAdvancePunches(const Database& db, const AdvanceOptions& options
                 for (const AdvanceCode& code : advanceSets[set]) {
                     const std::optional<QTime> time = schedule.time(code.time);
                     punches.append();
-                    punches.field(QStringLiteral("Badge/ID#")).setString(badge);
-                    punches.field(QStringLiteral("Date")).setDate(day);
-                    punches.field(QStringLiteral("Occurrence")).setString(QString::fromLatin1(code.code));
-                    punches.field(QStringLiteral("Amount")).setFloat(0);
+                    punches.field(col::Badge).setString(badge);
+                    punches.field(col::Date).setDate(day);
+                    punches.field(col::Occurrence).setString(QString::fromLatin1(code.code));
+                    punches.field(col::Amount).setFloat(0);
                     if (time && time->isValid())
-                        punches.field(QStringLiteral("Time")).setTime(*time);
+                        punches.field(col::Time).setTime(*time);
                     else
                         log.line(QString::fromLatin1(code.missingText) + badge + QStringLiteral(" (no config), on ") +
                                  dayText);
-                    punches.field(QStringLiteral("Imported")).setString(punch::FlagNo);
-                    punches.field(QStringLiteral("Notified")).setString(punch::FlagNo);
-                    punches.field(QStringLiteral("Comment Stored")).setString(punch::FlagNo);
+                    punches.field(col::Imported).setString(punch::FlagNo);
+                    punches.field(col::Notified).setString(punch::FlagNo);
+                    punches.field(col::CommentStored).setString(punch::FlagNo);
                     punches.post();
                 }
             }

@@ -49,7 +49,7 @@ void runByEmployee(Run& run, const QStringList& badges)
         Dataset all;
         all.setDatabase(run.db);
         all.setDateFormat(run.dates);
-        all.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+        all.setQuery({tables::ClockPunches, {Condition::equals(col::Badge, badge)}, {}, true});
         all.open();
         evaluatePunchRows(all, schedule, run.ui);
         // The range in date order: the rows just read and posted need not be read again, nor
@@ -187,11 +187,11 @@ void runInOnePass(Run& run, const QStringList& badges)
         punches.setDeferredPosts(true);
         punches.open();
         const PunchFields fields(punches);
-        const int dateColumn = punches.fieldIndex(QStringLiteral("Date"));
-        const int occurrenceColumn = punches.fieldIndex(QStringLiteral("Occurrence"));
+        const int dateColumn = punches.fieldIndex(col::Date);
+        const int occurrenceColumn = punches.fieldIndex(col::Occurrence);
         const int categorySize = fields.category.column().size;
         PunchRowEvaluator evaluator(punches);
-        const int badgeColumn = punches.fieldIndex(QStringLiteral("Badge/ID#"));
+        const int badgeColumn = punches.fieldIndex(col::Badge);
         for (punches.first(); !punches.eof(); punches.next()) {
             // The badge as the employee's query compares it: a stored text, byte for byte.
             const std::optional<StoredRow::Cell> badgeCell = punches.storedCell(badgeColumn);

@@ -16,11 +16,11 @@ void forEachEmployee(const Database& db, const std::optional<QString>& departmen
     list.setDatabase(db);
     QueryDef query{tables::EmployeeIndex, {}, {}, false};
     if (department)
-        query.where.push_back(Condition::equals(QStringLiteral("Department"), *department));
+        query.where.push_back(Condition::equals(col::Department, *department));
     list.setQuery(query);
     list.open();
     for (list.first(); !list.eof(); list.next())
-        visit(list.field(QStringLiteral("Badge/ID#")).asString());
+        visit(list.field(col::Badge).asString());
 }
 
 int employeeCount(const Database& db)

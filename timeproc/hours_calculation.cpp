@@ -393,8 +393,8 @@ bool equalsInUpperCase(const QString& text, const QString& upper)
 }  // namespace
 
 PunchFields::PunchFields(Dataset& punches)
-    : badge(punches.field("Badge/ID#")), date(punches.field("Date")), occurrence(punches.field("Occurrence")),
-      amount(punches.field("Amount")), category(punches.field("Category")), time(punches.field("Time"))
+    : badge(punches.field(col::Badge)), date(punches.field(col::Date)), occurrence(punches.field(col::Occurrence)),
+      amount(punches.field(col::Amount)), category(punches.field(col::Category)), time(punches.field(col::Time))
 {
 }
 
@@ -428,9 +428,9 @@ PunchRecord punchRecordAt(Dataset& punches)
 void openPunchSelection(Dataset& punches, const Database& db, const QString& badge, const PunchSelection& selection,
                         const DateFormat& dates, Dataset* rowsOf)
 {
-    QueryDef query{tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true};
+    QueryDef query{tables::ClockPunches, {Condition::equals(col::Badge, badge)}, {}, true};
     if (selection.isRange()) {
-        query.orderBy = {QStringLiteral("Date"), QStringLiteral("Occurrence")};
+        query.orderBy = {col::Date, col::Occurrence};
         query.live = false;
     }
     punches.close();

@@ -11,8 +11,6 @@ namespace quorva::timeproc {
 
 namespace {
 
-const QString Badge = QStringLiteral("Badge/ID#");
-
 // The five running balances of a ledger row.
 struct Balances {
     double vacTaken = 0;
@@ -78,13 +76,13 @@ ActionStatus markNotified(Dataset& punches, Interaction& ui)
 {
     if (!requireRow(punches, ui))
         return ActionStatus::Refused;
-    if (punches.field(QStringLiteral("Notified")).asString().trimmed().toUpper() == punch::FlagYes) {
+    if (punches.field(col::Notified).asString().trimmed().toUpper() == punch::FlagYes) {
         ui.error(QStringLiteral("Employee already notified!"));
         return ActionStatus::Refused;
     }
     if (!ui.confirmYesNo(QStringLiteral("Mark This Incident Notified?")))
         return ActionStatus::Declined;
-    setPunchFlag(punches, QStringLiteral("Notified"));
+    setPunchFlag(punches, col::Notified);
     return ActionStatus::Done;
 }
 
@@ -94,66 +92,66 @@ ActionStatus importIncident(Dataset& punches, const Database& db, Interaction& u
         return ActionStatus::Refused;
     if (!ui.confirmYesNo(QStringLiteral("Import this incident to Attendance Incident Records?")))
         return ActionStatus::Declined;
-    const QString category = punches.field(QStringLiteral("Category")).asString();
+    const QString category = punches.field(col::Category).asString();
     if (category.trimmed().isEmpty()) {
         ui.error(QStringLiteral("No incident or incident not yet calculated!"));
         return ActionStatus::Refused;
     }
-    if (punch::flagIsNo(punches.field(QStringLiteral("Notified")).asString())) {
+    if (punch::flagIsNo(punches.field(col::Notified).asString())) {
         ui.error(QStringLiteral("Employee has not been notified yet!"));
         return ActionStatus::Refused;
     }
-    if (punch::flagIsYes(punches.field(QStringLiteral("Imported")).asString())) {
+    if (punch::flagIsYes(punches.field(col::Imported).asString())) {
         ui.error(QStringLiteral("Incident has already been Imported!"));
         return ActionStatus::Refused;
     }
-    const QString badge = punches.field(Badge).asString();
-    const double amount = punches.field(QStringLiteral("Amount")).asFloat();
-    const QDate date = punches.field(QStringLiteral("Date")).asDate();
+    const QString badge = punches.field(col::Badge).asString();
+    const double amount = punches.field(col::Amount).asFloat();
+    const QDate date = punches.field(col::Date).asDate();
 
     Dataset ledger;
     ledger.setDatabase(db);
-    ledger.setQuery({tables::Incidents, {Condition::equals(Badge, badge)}, {}, true});
+    ledger.setQuery({tables::Incidents, {Condition::equals(col::Badge, badge)}, {}, true});
     ledger.open();
     Balances previous;
     QString lastName, firstName, mi;
     if (!ledger.isEmpty()) {
         ledger.last();
-        lastName = ledger.field(QStringLiteral("Last Name")).asString();
-        firstName = ledger.field(QStringLiteral("First Name")).asString();
-        mi = ledger.field(QStringLiteral("MI")).asString();
-        previous.vacAvail = ledger.field(QStringLiteral("Vac Avail")).asFloat();
-        previous.vacTaken = ledger.field(QStringLiteral("Vac Taken")).asFloat();
-        previous.leaveTotal = ledger.field(QStringLiteral("Leave Total")).asFloat();
-        previous.sickAvail = ledger.field(QStringLiteral("Sick Avail")).asFloat();
-        previous.sickTaken = ledger.field(QStringLiteral("Sick Taken")).asFloat();
+        lastName = ledger.field(col::LastName).asString();
+        firstName = ledger.field(col::FirstName).asString();
+        mi = ledger.field(col::MI).asString();
+        previous.vacAvail = ledger.field(col::VacAvail).asFloat();
+        previous.vacTaken = ledger.field(col::VacTaken).asFloat();
+        previous.leaveTotal = ledger.field(col::LeaveTotal).asFloat();
+        previous.sickAvail = ledger.field(col::SickAvail).asFloat();
+        previous.sickTaken = ledger.field(col::SickTaken).asFloat();
     }
     const ImportedIncident incident = importRule(category, amount, previous);
 
     ledger.append();
-    ledger.field(Badge).setString(badge);
+    ledger.field(col::Badge).setString(badge);
     if (!lastName.isEmpty())
-        ledger.field(QStringLiteral("Last Name")).setString(lastName);
+        ledger.field(col::LastName).setString(lastName);
     if (!firstName.isEmpty())
-        ledger.field(QStringLiteral("First Name")).setString(firstName);
+        ledger.field(col::FirstName).setString(firstName);
     if (!mi.isEmpty())
-        ledger.field(QStringLiteral("MI")).setString(mi);
-    ledger.field(QStringLiteral("Update")).setDate(date);
-    ledger.field(QStringLiteral("Excuse")).setString(QStringLiteral("Imported Record"));
-    ledger.field(QStringLiteral("Leave Cat")).setString(category);
-    ledger.field(QStringLiteral("Leave Hours")).setFloat(incident.leaveHours);
-    ledger.field(QStringLiteral("Vac Avail")).setFloat(incident.balances.vacAvail);
-    ledger.field(QStringLiteral("Vac Taken")).setFloat(incident.balances.vacTaken);
-    ledger.field(QStringLiteral("Leave Total")).setFloat(incident.balances.leaveTotal);
-    ledger.field(QStringLiteral("Sick Avail")).setFloat(incident.balances.sickAvail);
-    ledger.field(QStringLiteral("Sick Taken")).setFloat(incident.balances.sickTaken);
+        ledger.field(col::MI).setString(mi);
+    ledger.field(col::Update).setDate(date);
+    ledger.field(col::Excuse).setString(QStringLiteral("Imported Record"));
+    ledger.field(col::LeaveCat).setString(category);
+    ledger.field(col::LeaveHours).setFloat(incident.leaveHours);
+    ledger.field(col::VacAvail).setFloat(incident.balances.vacAvail);
+    ledger.field(col::VacTaken).setFloat(incident.balances.vacTaken);
+    ledger.field(col::LeaveTotal).setFloat(incident.balances.leaveTotal);
+    ledger.field(col::SickAvail).setFloat(incident.balances.sickAvail);
+    ledger.field(col::SickTaken).setFloat(incident.balances.sickTaken);
     if (!incident.known)
         ui.information(QStringLiteral("Incident Imported but Category unknown!"));
     ledger.post();
 
     // The ledger row is posted before the punch is flagged: should flagging fail, the row
     // stays and the punch can be imported again.
-    setPunchFlag(punches, QStringLiteral("Imported"));
+    setPunchFlag(punches, col::Imported);
     ui.information(QStringLiteral("Incident has been Imported!"));
     return ActionStatus::Done;
 }
@@ -179,37 +177,37 @@ ActionStatus addIncidentComment(Dataset& punches, Dataset& comments, Interaction
         return ActionStatus::Refused;
     if (!ui.confirmYesNo(QStringLiteral("Add incident record to comment file?")))
         return ActionStatus::Declined;
-    if (punch::flagIsYes(punches.field(QStringLiteral("Comment Stored")).asString())) {
+    if (punch::flagIsYes(punches.field(col::CommentStored).asString())) {
         ui.information(QStringLiteral("Comment already stored!"));
         return ActionStatus::AlreadyDone;
     }
     IncidentDescription incident;
-    incident.date = ui.shortDateFormat().format(punches.field(QStringLiteral("Date")).asDate());
-    incident.occurrence = punches.field(QStringLiteral("Occurrence")).asString();
-    Field time = punches.field(QStringLiteral("Time"));
+    incident.date = ui.shortDateFormat().format(punches.field(col::Date).asDate());
+    incident.occurrence = punches.field(col::Occurrence).asString();
+    Field time = punches.field(col::Time);
     incident.time = time.isNull() ? QString() : time.asTime().toString(QStringLiteral("hh:mm:ss"));
-    incident.amount = punches.field(QStringLiteral("Amount")).asFloat();
-    incident.category = punches.field(QStringLiteral("Category")).asString();
-    incident.imported = punches.field(QStringLiteral("Imported")).asString();
-    incident.notified = punches.field(QStringLiteral("Notified")).asString();
-    const QString badge = punches.field(Badge).asString();
+    incident.amount = punches.field(col::Amount).asFloat();
+    incident.category = punches.field(col::Category).asString();
+    incident.imported = punches.field(col::Imported).asString();
+    incident.notified = punches.field(col::Notified).asString();
+    const QString badge = punches.field(col::Badge).asString();
 
     if (comments.isEmpty())
         comments.append();
     else
         comments.edit();
-    if (comments.field(Badge).asString().isEmpty())
-        comments.field(Badge).setString(badge);
-    comments.field(QStringLiteral("Update")).setDate(ui.today());
-    QString text = comments.field(QStringLiteral("Comment")).asString();
+    if (comments.field(col::Badge).asString().isEmpty())
+        comments.field(col::Badge).setString(badge);
+    comments.field(col::Update).setDate(ui.today());
+    QString text = comments.field(col::Comment).asString();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     for (const QString& line : incidentCommentLines(incident))
         text += line + QLatin1Char('\n');
-    comments.field(QStringLiteral("Comment")).setString(text);
+    comments.field(col::Comment).setString(text);
     comments.post();
 
-    setPunchFlag(punches, QStringLiteral("Comment Stored"));
+    setPunchFlag(punches, col::CommentStored);
     return ActionStatus::Done;
 }
 

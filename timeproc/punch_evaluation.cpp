@@ -99,10 +99,10 @@ PunchEvaluation PunchRowEvaluator::evaluateCurrent(const WorkSchedule& schedule)
 {
     // The columns are found at the first row; a field reads whichever row is current.
     if (!time_) {
-        time_ = punches_.field("Time");
-        occurrence_ = punches_.field("Occurrence");
-        timeColumn_ = punches_.fieldIndex(QStringLiteral("Time"));
-        occurrenceColumn_ = punches_.fieldIndex(QStringLiteral("Occurrence"));
+        time_ = punches_.field(col::Time);
+        occurrence_ = punches_.field(col::Occurrence);
+        timeColumn_ = punches_.fieldIndex(col::Time);
+        occurrenceColumn_ = punches_.fieldIndex(col::Occurrence);
     }
     // The forms the clock stores, a code as text and a time as hh:mm:ss or blank, are read
     // from the stored cells; any other form through the fields, which report a bad value.
@@ -123,11 +123,11 @@ PunchEvaluation PunchRowEvaluator::evaluateCurrent(const WorkSchedule& schedule)
     if (e.outcome == PunchEvaluation::Outcome::Evaluated) {
         punches_.edit();
         if (!amount_)
-            amount_ = punches_.field("Amount");
+            amount_ = punches_.field(col::Amount);
         amount_->setFloat(e.amount);
         if (e.category) {
             if (!category_)
-                category_ = punches_.field("Category");
+                category_ = punches_.field(col::Category);
             category_->setString(*e.category);
         }
         punches_.post();
@@ -165,7 +165,7 @@ EvaluationCounts evaluateEmployee(const Database& db, const QString& badge, Inte
     Dataset punches;
     punches.setDatabase(db);
     punches.setDateFormat(ui.shortDateFormat());
-    punches.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+    punches.setQuery({tables::ClockPunches, {Condition::equals(col::Badge, badge)}, {}, true});
     punches.open();
     return evaluatePunchRows(punches, schedule, ui);
 }

@@ -1,5 +1,6 @@
 #include "timeproc/report_text.h"
 
+#include "data/private_files.h"
 #include "shell/interaction.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@ bool writeTextFile(const QString& path, const QStringList& lines, Interaction& u
     QFile file(path);
     const QIODevice::OpenMode mode =
         QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
-    if (!file.open(mode)) {
+    if (!openPrivate(file, mode)) {
         ui.error(QStringLiteral("I/O error: %1: %2").arg(path, file.errorString()));
         return false;
     }

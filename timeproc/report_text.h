@@ -14,14 +14,14 @@ class Interaction;
 
 namespace quorva::timeproc {
 
-// Hours in the calculation grids: 3 decimals after rounding to 3 significant digits.
-inline QString hoursText(double hours) { return formatFixed(hours, 3, 3); }
-// The day's pay in the calculation grids: 3 decimals after rounding to 5 significant digits.
-inline QString payText(double pay) { return formatFixed(pay, 5, 3); }
-// Numbers of the statistics grid: 2 decimals after rounding to 4 significant digits.
-inline QString statisticsText(double value) { return formatFixed(value, 4, 2); }
-// The amount of a comment record: 2 decimals after rounding to 5 significant digits.
-inline QString amountText(double amount) { return formatFixed(amount, 5, 2); }
+// Hours in the calculation grids: 3 decimals.
+inline QString hoursText(double hours) { return formatFixed(hours, 3); }
+// The day's pay in the calculation grids: 3 decimals.
+inline QString payText(double pay) { return formatFixed(pay, 3); }
+// Numbers and percentages of the statistics grid: 2 decimals.
+inline QString statisticsText(double value) { return formatFixed(value, 2); }
+// The amount of a comment record: 2 decimals.
+inline QString amountText(double amount) { return formatFixed(amount, 2); }
 
 // The cells side by side, each right-aligned in its width, with nothing between them.
 QString fieldsLine(const QStringList& cells, std::span<const int> widths);

@@ -34,19 +34,19 @@ WorkSchedule WorkSchedule::fromCurrentRow(Dataset& ds)
 {
     WorkSchedule s;
     s.found = true;
-    s.badge = ds.field(QStringLiteral("Badge/ID#")).asString();
+    s.badge = ds.field(col::Badge).asString();
     for (int i = 0; i < 8; ++i) {
         const auto which = static_cast<ScheduleTime>(i);
         Field f = ds.field(punch::scheduleColumn(which));
         if (!f.isNull())
             s.setTime(which, f.asTime());
     }
-    s.type = ds.field(QStringLiteral("Type")).asString();
-    s.exempt = ds.field(QStringLiteral("Exempt")).asString();
-    s.payRate = ds.field(QStringLiteral("Pay Rate")).asFloat();
-    s.salary = ds.field(QStringLiteral("Salary")).asFloat();
-    s.overPct = ds.field(QStringLiteral("Over Pct")).asFloat();
-    s.doublePct = ds.field(QStringLiteral("Double Pct")).asFloat();
+    s.type = ds.field(col::Type).asString();
+    s.exempt = ds.field(col::Exempt).asString();
+    s.payRate = ds.field(col::PayRate).asFloat();
+    s.salary = ds.field(col::Salary).asFloat();
+    s.overPct = ds.field(col::OverPct).asFloat();
+    s.doublePct = ds.field(col::DoublePct).asFloat();
     return s;
 }
 
@@ -54,7 +54,7 @@ WorkSchedule loadSchedule(const Database& db, const QString& badge)
 {
     Dataset ds;
     ds.setDatabase(db);
-    ds.setQuery({tables::WorkSchedule, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, false});
+    ds.setQuery({tables::WorkSchedule, {Condition::equals(col::Badge, badge)}, {}, false});
     ds.open();
     if (ds.isEmpty())
         return {};
@@ -75,7 +75,7 @@ std::vector<WorkSchedule> loadSchedules(const Database& db, const QStringList& b
     ds.setDatabase(db);
     ds.setQuery({tables::WorkSchedule, {}, {}, false});
     ds.open();
-    const int badgeColumn = ds.fieldIndex(QStringLiteral("Badge/ID#"));
+    const int badgeColumn = ds.fieldIndex(col::Badge);
     for (ds.first(); !ds.eof(); ds.next()) {
         // A badge stored as other than text equals no badge asked for.
         const std::optional<StoredRow::Cell> cell = ds.storedCell(badgeColumn);

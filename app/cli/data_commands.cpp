@@ -1,6 +1,6 @@
 // init, check and sample: creating and checking datasets.
 
-#include "app/cli/command.h"
+#include "app/cli/cli_command.h"
 #include "data/sample_data.h"
 
 #include <QDir>

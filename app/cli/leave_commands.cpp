@@ -1,8 +1,8 @@
 // incident, recalc, mass-update, clear, latest and anniversary: the leave ledger from the
 // command line.
 
-#include "app/cli/command.h"
-#include "leave/leave_commands.h"
+#include "app/cli/cli_command.h"
+#include "leave/leave_operations.h"
 
 namespace quorva::cli {
 

@@ -1,6 +1,6 @@
 // quorva-cli: the program's operations without its windows, for scripts and nightly runs.
 
-#include "app/cli/command.h"
+#include "app/cli/cli_command.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -103,6 +103,7 @@ int main(int argc, char** argv)
         err << "quorva-cli: " << pathError << '\n';
         return 1;
     }
+    paths->keepQtSettingsInConfigDir();
 
     const QString name = args.takeFirst();
     for (const auto& command : commands) {

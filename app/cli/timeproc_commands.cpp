@@ -1,8 +1,8 @@
 // evaluate, calc-one, calc-all, import, notify, comment, advance and statistics: the time
 // processing engine from the command line.
 
-#include "app/cli/command.h"
-#include "timeproc/commands.h"
+#include "app/cli/cli_command.h"
+#include "timeproc/time_operations.h"
 
 namespace quorva::cli {
 

@@ -61,6 +61,7 @@ int main(int argc, char** argv)
         ui.error(error);
         return 1;
     }
+    paths->keepQtSettingsInConfigDir();
     SettingsStore store(*paths);
 
     SplashWindow* splash = new SplashWindow;

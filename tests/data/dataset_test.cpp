@@ -35,8 +35,8 @@ protected:
     void addEmployee(Dataset& index, const QString& badge, const QString& last)
     {
         index.append();
-        index.field("Badge/ID#").setString(badge);
-        index.field("Last Name").setString(last);
+        index.field(col::Badge).setString(badge);
+        index.field(col::LastName).setString(last);
         index.post();
     }
 
@@ -92,7 +92,7 @@ TEST_F(DatasetTest, AppendedRowsGoToTheEndOfTheStoredOrder)
     addEmployee(*index, "100", "Adams");
     index->first();
     index->insert();  // stored at the end as well
-    index->field("Badge/ID#").setString("200");
+    index->field(col::Badge).setString("200");
     index->post();
 
     auto again = openTable(tables::EmployeeIndex);
@@ -117,28 +117,28 @@ TEST_F(DatasetTest, FieldsConvertTruncateAndClearToBlank)
 {
     auto ledger = openTable(tables::Incidents);
     ledger->append();
-    ledger->field("Badge/ID#").setString("ABCDEFGHIJKLMNOP");
-    ledger->field("Vac Avail").setString("12.5");
-    ledger->field("Update").setDate(QDate(2026, 2, 28));
-    ledger->field("Leave Cat").setString("    ");
-    ledger->field("Excuse").setString("");
+    ledger->field(col::Badge).setString("ABCDEFGHIJKLMNOP");
+    ledger->field(col::VacAvail).setString("12.5");
+    ledger->field(col::Update).setDate(QDate(2026, 2, 28));
+    ledger->field(col::LeaveCat).setString("    ");
+    ledger->field(col::Excuse).setString("");
     ledger->post();
 
     auto again = openTable(tables::Incidents);
-    EXPECT_EQ(again->field("Badge/ID#").asString(), "ABCDEFGHIJKL");
-    EXPECT_DOUBLE_EQ(again->field("Vac Avail").asFloat(), 12.5);
-    EXPECT_EQ(again->field("Update").asDate(), QDate(2026, 2, 28));
-    EXPECT_EQ(again->field("Update").asString(), "2/28/2026");
-    EXPECT_EQ(again->field("Leave Cat").asString(), "    ");
-    EXPECT_TRUE(again->field("Excuse").isNull());
-    EXPECT_TRUE(again->field("Sick Avail").isNull());
-    EXPECT_DOUBLE_EQ(again->field("Sick Avail").asFloat(), 0.0);
+    EXPECT_EQ(again->field(col::Badge).asString(), "ABCDEFGHIJKL");
+    EXPECT_DOUBLE_EQ(again->field(col::VacAvail).asFloat(), 12.5);
+    EXPECT_EQ(again->field(col::Update).asDate(), QDate(2026, 2, 28));
+    EXPECT_EQ(again->field(col::Update).asString(), "2/28/2026");
+    EXPECT_EQ(again->field(col::LeaveCat).asString(), "    ");
+    EXPECT_TRUE(again->field(col::Excuse).isNull());
+    EXPECT_TRUE(again->field(col::SickAvail).isNull());
+    EXPECT_DOUBLE_EQ(again->field(col::SickAvail).asFloat(), 0.0);
 
     again->edit();
-    EXPECT_THROW(again->field("Vac Avail").setString("abc"), EngineError);
-    again->field("Vac Avail").clear();
+    EXPECT_THROW(again->field(col::VacAvail).setString("abc"), EngineError);
+    again->field(col::VacAvail).clear();
     again->post();
-    EXPECT_TRUE(openTable(tables::Incidents)->field("Vac Avail").isNull());
+    EXPECT_TRUE(openTable(tables::Incidents)->field(col::VacAvail).isNull());
 
     try {
         again->field("No Such Column");
@@ -154,13 +154,13 @@ TEST_F(DatasetTest, TextTypedIntoANumberColumnIsReportedNotMisread)
     file->exec(R"(INSERT INTO "quorva4" ("Badge/ID#", "Vac Avail", "Update") VALUES ('7', 'ten', '2026-13-45'))");
     auto ledger = openTable(tables::Incidents);
     try {
-        ledger->field("Vac Avail").asFloat();
+        ledger->field(col::VacAvail).asFloat();
         FAIL();
     } catch (const EngineError& e) {
         EXPECT_EQ(e.message(), "'ten' is not a valid number in column \"Vac Avail\" of table quorva4.");
     }
-    EXPECT_THROW(ledger->field("Update").asDate(), EngineError);
-    EXPECT_EQ(ledger->field("Vac Avail").asString(), "ten");
+    EXPECT_THROW(ledger->field(col::Update).asDate(), EngineError);
+    EXPECT_EQ(ledger->field(col::VacAvail).asString(), "ten");
 }
 
 TEST_F(DatasetTest, DetailFollowsTheMastersCurrentRow)
@@ -171,24 +171,24 @@ TEST_F(DatasetTest, DetailFollowsTheMastersCurrentRow)
     auto comments = openTable(tables::Comments);
     for (const char* badge : {"A1", "a1", "A1"}) {
         comments->append();
-        comments->field("Badge/ID#").setString(badge);
+        comments->field(col::Badge).setString(badge);
         comments->post();
     }
 
     Dataset detail;
     detail.setDatabase(db);
-    detail.setQuery({tables::Comments, {Condition::byParam("Badge/ID#", "Badge/ID#")}, {}, true});
+    detail.setQuery({tables::Comments, {Condition::byParam(col::Badge, col::Badge)}, {}, true});
     detail.setMaster(index.get());
     detail.open();
     index->first();
     EXPECT_EQ(detail.rowCount(), 2);
     index->next();
     EXPECT_EQ(detail.rowCount(), 1);
-    EXPECT_EQ(detail.field("Badge/ID#").asString(), "a1");
+    EXPECT_EQ(detail.field(col::Badge).asString(), "a1");
 
     // A row appended to the detail is stored in the base table.
     detail.append();
-    detail.field("Badge/ID#").setString("a1");
+    detail.field(col::Badge).setString("a1");
     detail.post();
     EXPECT_EQ(openTable(tables::Comments)->rowCount(), 4);
 
@@ -207,9 +207,9 @@ TEST_F(DatasetTest, DeleteMakesTheFollowingRowCurrent)
     index->first();
     index->next();
     index->deleteRow();
-    EXPECT_EQ(index->field("Badge/ID#").asString(), "3");
+    EXPECT_EQ(index->field(col::Badge).asString(), "3");
     index->deleteRow();  // the last row: its predecessor becomes current
-    EXPECT_EQ(index->field("Badge/ID#").asString(), "1");
+    EXPECT_EQ(index->field(col::Badge).asString(), "1");
     index->deleteRow();
     EXPECT_TRUE(index->isEmpty());
     EXPECT_TRUE(index->eof() && index->bof());
@@ -221,20 +221,20 @@ TEST_F(DatasetTest, EventsRunAroundPostsAndDeletes)
     QStringList events;
     index->onNewRecord([&](Dataset& ds) {
         events << "new";
-        ds.field("Department").setString("Office");
+        ds.field(col::Department).setString("Office");
     });
     index->onBeforePost([&](Dataset& ds) {
-        events << "post " + ds.field("Badge/ID#").asString();
-        if (ds.field("Badge/ID#").asString() == "refuse")
+        events << "post " + ds.field(col::Badge).asString();
+        if (ds.field(col::Badge).asString() == "refuse")
             throw Abort();
     });
-    index->onBeforeDelete([&](Dataset& ds) { events << "delete " + ds.field("Badge/ID#").asString(); });
+    index->onBeforeDelete([&](Dataset& ds) { events << "delete " + ds.field(col::Badge).asString(); });
     int stateChanges = 0;
     QObject::connect(index.get(), &Dataset::stateChanged, [&] { ++stateChanges; });
 
     addEmployee(*index, "1", "One");
     index->append();
-    index->field("Badge/ID#").setString("refuse");
+    index->field(col::Badge).setString("refuse");
     EXPECT_THROW(index->post(), Abort);
     EXPECT_EQ(index->state(), DatasetState::Insert);  // nothing stored, the typing kept
     index->cancel();
@@ -253,7 +253,7 @@ TEST_F(DatasetTest, MovingOffAnEditedRowPostsIt)
     addEmployee(*index, "2", "Two");
     index->first();
     index->edit();
-    index->field("Last Name").setString("Uno");
+    index->field(col::LastName).setString("Uno");
     index->next();
     EXPECT_EQ(index->state(), DatasetState::Browse);
     EXPECT_EQ(column(*openTable(tables::EmployeeIndex), "Last Name"), QStringList({"Uno", "Two"}));
@@ -278,15 +278,15 @@ TEST_F(DatasetTest, LargeUnsortedResultsAreReadLazilyAndCompletely)
     auto all = openTable(tables::ClockPunches);
     EXPECT_EQ(all->rowCount(), 10000);
     all->last();
-    EXPECT_DOUBLE_EQ(all->field("Amount").asFloat(), 9999.0);
-    EXPECT_DOUBLE_EQ(all->valueAt(5000, all->fieldIndex("Amount")).toDouble(), 5000.0);
+    EXPECT_DOUBLE_EQ(all->field(col::Amount).asFloat(), 9999.0);
+    EXPECT_DOUBLE_EQ(all->valueAt(5000, all->fieldIndex(col::Amount)).toDouble(), 5000.0);
 
-    auto odd = openTable(tables::ClockPunches, {QString(), {Condition::equals("Badge/ID#", "odd")}, {}, true});
+    auto odd = openTable(tables::ClockPunches, {QString(), {Condition::equals(col::Badge, "odd")}, {}, true});
     EXPECT_EQ(odd->rowCount(), 5000);
     int n = 0;
     double sum = 0;
     for (odd->first(); !odd->eof(); odd->next(), ++n)
-        sum += odd->field("Amount").asFloat();
+        sum += odd->field(col::Amount).asFloat();
     EXPECT_EQ(n, 5000);
     EXPECT_DOUBLE_EQ(sum, 25000000.0);
 
@@ -310,7 +310,7 @@ TEST_F(DatasetTest, SuspendedViewsCatchUpOnceWhenResumed)
     index->disableControls();
     for (index->first(); !index->eof(); index->next()) {
         index->edit();
-        index->field("MI").setString("X");
+        index->field(col::MI).setString("X");
         index->post();
     }
     EXPECT_EQ(moves, 0);
@@ -372,7 +372,7 @@ TEST_F(DatasetTest, MissingDamagedAndLockedTablesGiveClearMessages)
     sqlite3_open(QFile::encodeName(home.file("QUORVA1.DB")).constData(), &locker);
     sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
     index->append();
-    index->field("Badge/ID#").setString("9");
+    index->field(col::Badge).setString("9");
     EXPECT_EQ(messageOf([&] { index->post(); }), "Table QUORVA1.DB is locked by another program. Try again when it is free.");
     EXPECT_EQ(index->state(), DatasetState::Insert);  // the typing is kept for another try
     sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
@@ -397,8 +397,8 @@ TEST_F(DatasetTest, AKilledWriterLeavesEveryTableReadable)
                 WalkTransaction tx(i % 2 ? punches.tableFile() : nullptr);
                 for (int j = 0; j < 50; ++j) {
                     punches.append();
-                    punches.field("Badge/ID#").setString(QString::number(i));
-                    punches.field("Amount").setFloat(j);
+                    punches.field(col::Badge).setString(QString::number(i));
+                    punches.field(col::Amount).setFloat(j);
                     punches.post();
                 }
             }
@@ -459,16 +459,16 @@ TEST_F(DatasetTest, PostingTheValuesARowHoldsWritesNothing)
 {
     auto punches = openTable(tables::ClockPunches);
     punches->append();
-    punches->field("Badge/ID#").setString("B1");
-    punches->field("Amount").setFloat(1.5);
-    punches->field("Category").setString("Tard");
+    punches->field(col::Badge).setString("B1");
+    punches->field(col::Amount).setFloat(1.5);
+    punches->field(col::Category).setString("Tard");
     punches->post();
     CommitWatch watch(db.tableFilePath(tables::ClockPunches));
     const auto post = [&](double amount, const QString& category) {
         const long long before = watch.version();
         punches->edit();
-        punches->field("Amount").setFloat(amount);
-        punches->field("Category").setString(category);
+        punches->field(col::Amount).setFloat(amount);
+        punches->field(col::Category).setString(category);
         punches->post();
         return watch.version() != before;
     };
@@ -482,7 +482,7 @@ TEST_F(DatasetTest, PostingTheValuesARowHoldsWritesNothing)
     // Compared with the stored row, not with the one this dataset read: another view changed it.
     auto other = openTable(tables::ClockPunches);
     other->edit();
-    other->field("Amount").setFloat(7);
+    other->field(col::Amount).setFloat(7);
     other->post();
     EXPECT_TRUE(post(-0.25, "TARD"));
     EXPECT_EQ(column(*openTable(tables::ClockPunches), "Amount"), QStringList({"-0.25"}));
@@ -498,7 +498,7 @@ TEST_F(DatasetTest, ADatasetOpenedOnAnotherTableWritesToThatTable)
     addEmployee(*index, "1", "One");
     auto punches = openTable(tables::ClockPunches);
     punches->append();
-    punches->field("Badge/ID#").setString("1");
+    punches->field(col::Badge).setString("1");
     punches->post();
 
     // One dataset, two tables in turn: posting the value a row holds takes the statement made
@@ -510,10 +510,10 @@ TEST_F(DatasetTest, ADatasetOpenedOnAnotherTableWritesToThatTable)
         ds.setQuery({table, {}, {}, true});
         ds.open();
         ds.edit();
-        ds.field("Badge/ID#").setString("1");
+        ds.field(col::Badge).setString("1");
         EXPECT_NO_THROW(ds.post()) << table.toStdString();
         ds.edit();
-        ds.field("Badge/ID#").setString("2");
+        ds.field(col::Badge).setString("2");
         ds.post();
     }
     EXPECT_EQ(column(*openTable(tables::EmployeeIndex), "Badge/ID#"), QStringList({"2"}));
@@ -525,7 +525,7 @@ TEST_F(DatasetTest, DeferredPostsAreSeenByEveryReaderAndCommittedWithTheWalk)
     auto punches = openTable(tables::ClockPunches);
     for (const char* badge : {"B1", "B2", "B3"}) {
         punches->append();
-        punches->field("Badge/ID#").setString(badge);
+        punches->field(col::Badge).setString(badge);
         punches->post();
     }
     CommitWatch watch(db.tableFilePath(tables::ClockPunches));
@@ -535,18 +535,18 @@ TEST_F(DatasetTest, DeferredPostsAreSeenByEveryReaderAndCommittedWithTheWalk)
         punches->setDeferredPosts(true);
         punches->first();
         punches->edit();
-        punches->field("Amount").setFloat(1.5);
-        punches->field("Category").setString("Tard");
+        punches->field(col::Amount).setFloat(1.5);
+        punches->field(col::Category).setString("Tard");
         punches->post();
         EXPECT_EQ(punches->tableFile()->deferredUpdates(), 1u);
-        EXPECT_EQ(punches->field("Amount").asFloat(), 1.5);  // the dataset sees its own post
+        EXPECT_EQ(punches->field(col::Amount).asFloat(), 1.5);  // the dataset sees its own post
         // Any other statement on the table runs the pending update first.
         EXPECT_EQ(column(*openTable(tables::ClockPunches), "Category"), QStringList({"Tard", "", ""}));
         EXPECT_EQ(punches->tableFile()->deferredUpdates(), 0u);
 
         punches->next();
         punches->edit();
-        punches->field("Amount").setFloat(2);
+        punches->field(col::Amount).setFloat(2);
         punches->post();
         EXPECT_EQ(watch.version(), before);  // nothing committed while the walk goes on
     }
@@ -556,7 +556,7 @@ TEST_F(DatasetTest, DeferredPostsAreSeenByEveryReaderAndCommittedWithTheWalk)
     // Outside a walk transaction a post runs at once.
     punches->last();
     punches->edit();
-    punches->field("Amount").setFloat(3);
+    punches->field(col::Amount).setFloat(3);
     punches->post();
     EXPECT_EQ(punches->tableFile()->deferredUpdates(), 0u);
 
@@ -568,7 +568,7 @@ TEST_F(DatasetTest, DeferredPostsAreSeenByEveryReaderAndCommittedWithTheWalk)
         WalkTransaction walk(punches->tableFile());
         for (punches->first(); !punches->eof(); punches->next()) {
             punches->edit();
-            punches->field("Amount").setFloat(punches->field("Amount").asFloat() + 10);
+            punches->field(col::Amount).setFloat(punches->field(col::Amount).asFloat() + 10);
             punches->post();
         }
     };
@@ -586,23 +586,23 @@ TEST_F(DatasetTest, ASecondViewTakesTheRowsAsPostedNotAsBeingEdited)
     auto punches = openTable(tables::ClockPunches);
     for (const char* badge : {"B2", "B1", "B3"}) {
         punches->append();
-        punches->field("Badge/ID#").setString(badge);
-        punches->field("Amount").setFloat(1);
+        punches->field(col::Badge).setString(badge);
+        punches->field(col::Amount).setFloat(1);
         punches->post();
     }
     for (punches->first(); !punches->eof(); punches->next()) {
         punches->edit();
-        punches->field("Amount").setFloat(punches->field("Badge/ID#").asString() == "B3" ? 3 : 2);
+        punches->field(col::Amount).setFloat(punches->field(col::Badge).asString() == "B3" ? 3 : 2);
         punches->post();
     }
     punches->first();
     punches->edit();
-    punches->field("Amount").setFloat(99);  // not posted
+    punches->field(col::Amount).setFloat(99);  // not posted
 
     auto sorted = openTable(tables::ClockPunches, {QString(), {}, {"Badge/ID#"}, false});
     sorted->takeRowsOf(*punches);
     EXPECT_EQ(column(*sorted, "Amount"), QStringList({"2", "2", "3"}));
-    EXPECT_EQ(punches->field("Amount").asFloat(), 99.0);
+    EXPECT_EQ(punches->field(col::Amount).asFloat(), 99.0);
     punches->post();
     EXPECT_EQ(column(*punches, "Amount"), QStringList({"99", "2", "3"}));
 }
@@ -635,8 +635,8 @@ TEST_F(DatasetTest, AnOrderedViewOfReadRowsListsThemInTheOrderOfTheQuery)
         punches->tableFile()->exec(canonical);
         if (*c.change)
             punches->tableFile()->exec(c.change);
-        const QueryDef byBadge{tables::ClockPunches, {Condition::equals("Badge/ID#", "B1")}, {}, true};
-        const QueryDef ordered{tables::ClockPunches, {Condition::equals("Badge/ID#", "B1")}, {"Date", "Occurrence"}, false};
+        const QueryDef byBadge{tables::ClockPunches, {Condition::equals(col::Badge, "B1")}, {}, true};
+        const QueryDef ordered{tables::ClockPunches, {Condition::equals(col::Badge, "B1")}, {"Date", "Occurrence"}, false};
 
         Dataset all;
         all.setDatabase(db);
@@ -644,9 +644,9 @@ TEST_F(DatasetTest, AnOrderedViewOfReadRowsListsThemInTheOrderOfTheQuery)
         all.open();
         for (all.first(); !all.eof(); all.next()) {
             all.edit();
-            if (c.editDate && all.field("Occurrence").asString() == "2")
-                all.field("Date").setDate(QDate(2026, 3, 1));
-            all.field("Amount").setFloat(all.currentRow());
+            if (c.editDate && all.field(col::Occurrence).asString() == "2")
+                all.field(col::Date).setDate(QDate(2026, 3, 1));
+            all.field(col::Amount).setFloat(all.currentRow());
             all.post();
         }
         Dataset sorted;

@@ -21,7 +21,7 @@ protected:
         index.open();
         for (const char* badge : {"1", "2", "3"}) {
             index.append();
-            index.field("Badge/ID#").setString(badge);
+            index.field(col::Badge).setString(badge);
             index.post();
         }
         index.first();
@@ -53,6 +53,31 @@ TEST_F(GridWidgetsTest, GridAndDatasetShareTheCurrentRow)
     index.first();
     EXPECT_EQ(grid.datasetModel()->displayText(1, 1), "Baker");
     EXPECT_EQ(index.state(), DatasetState::Browse);
+}
+
+// A column with decimals shows the stored number rounded half away from zero on its decimal
+// value, every digit before the point kept.
+TEST_F(GridWidgetsTest, NumberColumnsShowTheirDecimals)
+{
+    Dataset schedule;
+    schedule.setDatabase(index.database());
+    schedule.setQuery({tables::WorkSchedule, {}, {}, true});
+    schedule.open();
+    schedule.append();
+    schedule.field("Badge/ID#").setString("1");
+    schedule.post();
+    DataGridWidget grid;
+    grid.setDataset(&schedule);
+    grid.setColumns({{"Badge/ID#", {}, -1, 12}, {"Pay Rate", {}, 2, 10}, {"Work Week", {}, -1, 10}});
+    const std::pair<double, const char*> cases[] = {{1.005, "1.01"}, {0.285, "0.29"}, {12345.5, "12345.50"}};
+    for (const auto& [value, text] : cases) {
+        schedule.edit();
+        schedule.field("Pay Rate").setFloat(value);
+        schedule.field("Work Week").setFloat(value);
+        schedule.post();
+        EXPECT_EQ(grid.datasetModel()->displayText(0, 1), text);
+        EXPECT_EQ(grid.datasetModel()->displayText(0, 2), QString::number(value, 'g', 15));
+    }
 }
 
 TEST_F(GridWidgetsTest, ReadOnlyGridReportsTheRefusal)

@@ -31,36 +31,45 @@ TEST(NumberFormat, GeneralWithFourDigits)
         EXPECT_EQ(formatGeneral(value, 4), QString::fromLatin1(text)) << value;
 }
 
+// Fixed-point texts are rounded to their decimals only: every digit before the point is kept,
+// nothing is cut to a count of significant digits and nothing comes out in exponent form.
 TEST(NumberFormat, FixedForm)
 {
     struct Case {
         double value;
-        int precision, decimals;
+        int decimals, integerDigits;
         const char* text;
     };
     const Case cases[] = {
-        // Hours: 3 significant digits, 3 decimals.
-        {8, 3, 3, "8.000"}, {10.25, 3, 3, "10.300"}, {-2.5, 3, 3, "-2.500"}, {0.1234, 3, 3, "0.123"},
-        {123.456, 3, 3, "123.000"}, {0, 3, 3, "0.000"},
-        // Pay: 5 significant digits, 3 decimals.
-        {1234.5678, 5, 3, "1234.600"},
-        // Reports: 4 significant digits, 2 decimals (1 for percentages).
-        {12.5, 4, 2, "12.50"}, {40, 4, 2, "40.00"}, {1234.4, 4, 2, "1234.00"}, {7.5, 4, 2, "7.50"},
-        {12345.5, 4, 2, "1.235E+4"}, {-12345.5, 4, 2, "-1.235E+4"}, {9999.5, 4, 2, "1E+4"},
-        {9.996, 4, 2, "10.00"}, {0.005, 4, 2, "0.01"}, {0.004, 4, 2, "0.00"}, {-0.004, 4, 2, "0.00"},
-        {0.285, 4, 2, "0.29"}, {1.005, 4, 2, "1.01"}, {66.66666, 4, 1, "66.7"}, {150, 4, 0, "150"},
-        {1e20, 15, 2, "1E+20"},
+        // Hours and pay: 3 decimals.
+        {8, 3, 1, "8.000"}, {10.25, 3, 1, "10.250"}, {-2.5, 3, 1, "-2.500"}, {0.1234, 3, 1, "0.123"},
+        {123.456, 3, 1, "123.456"}, {0, 3, 1, "0.000"}, {1234.5678, 3, 1, "1234.568"}, {8 + 2 / 3.0, 3, 1, "8.667"},
+        // Balances, statistics and rates: 2 decimals.
+        {118.75, 2, 1, "118.75"}, {1234.4, 2, 1, "1234.40"}, {12345.5, 2, 1, "12345.50"}, {-12345.5, 2, 1, "-12345.50"},
+        {9999.5, 2, 1, "9999.50"}, {108.375, 2, 1, "108.38"}, {1.5 * 123.45, 2, 1, "185.18"}, {9.996, 2, 1, "10.00"},
+        {0.005, 2, 1, "0.01"}, {0.004, 2, 1, "0.00"}, {-0.004, 2, 1, "0.00"}, {-0.0, 2, 1, "0.00"},
+        // Halves away from zero on the decimal value the float stands for.
+        {0.285, 2, 1, "0.29"}, {1.005, 2, 1, "1.01"}, {-0.125, 2, 1, "-0.13"}, {99.95, 1, 1, "100.0"},
+        {0.05, 1, 1, "0.1"}, {66.66666, 1, 1, "66.7"}, {150, 0, 1, "150"}, {2.5, 0, 1, "3"},
+        // Large values are written whole.
+        {123456789.125, 2, 1, "123456789.13"}, {1e17, 2, 1, "100000000000000000.00"},
+        {1e20, 2, 1, "100000000000000000000.00"},
+        // Patterns with digits before the point: "0000.00".
+        {1.5, 2, 4, "0001.50"}, {-1.5, 2, 4, "-0001.50"}, {12345.678, 2, 4, "12345.68"}, {0, 0, 3, "000"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(formatFixed(c.value, c.precision, c.decimals), QString::fromLatin1(c.text))
-            << c.value << " precision " << c.precision << " decimals " << c.decimals;
+        EXPECT_EQ(formatFixed(c.value, c.decimals, c.integerDigits), QString::fromLatin1(c.text))
+            << c.value << " decimals " << c.decimals << " digits " << c.integerDigits;
+    EXPECT_DOUBLE_EQ(roundedToDecimals(1.5 * 123.45, 2), 185.18);
+    EXPECT_DOUBLE_EQ(roundedToDecimals(-0.125, 2), -0.13);
 }
 
 // formatFixed takes a shorter way for most values: it must give the text of the way through
 // the 15 digits for every value, above all next to halves and powers of ten.
 TEST(NumberFormat, FixedFormAgreesWithTheDigitsForEveryValue)
 {
-    std::vector<double> values = {0.0, -0.0, 1e-300, 5e-13, 1e-12, 1e-9, 123456789.0, 1e15, 1e20, 0.1 + 0.2};
+    std::vector<double> values = {0.0, -0.0, 1e-300, 5e-13, 1e-12, 1e-9, 123456789.0, 999999999.5, 1e15, 1e20,
+                                  0.1 + 0.2};
     const auto both = [&values](double v) {
         values.push_back(v);
         values.push_back(-v);
@@ -89,43 +98,25 @@ TEST(NumberFormat, FixedFormAgreesWithTheDigitsForEveryValue)
     for (int i = 0; i < 20000; ++i)
         both(std::pow(10.0, exponent(random)));
 
-    const std::pair<int, int> forms[] = {{3, 3}, {5, 3}, {4, 2}, {5, 2}, {4, 1}, {4, 0}, {1, 0}, {2, 5},
-                                         {6, 9}, {6, 4}, {7, 3}, {15, 2}, {0, 3}, {3, -1}};
+    const std::pair<int, int> forms[] = {{3, 1}, {2, 1}, {1, 1}, {0, 1}, {5, 1}, {9, 1}, {4, 1},
+                                         {2, 4}, {0, 9}, {10, 1}, {-1, 1}, {2, 0}};
     int differing = 0;
-    for (const auto& [precision, decimals] : forms)
+    for (const auto& [decimals, digits] : forms)
         for (double v : values) {
-            const QString expected = formatFixedByDigits(v, precision, decimals);
-            const QString text = formatFixed(v, precision, decimals);
+            const QString expected = formatFixedByDigits(v, decimals, digits);
+            const QString text = formatFixed(v, decimals, digits);
             if (text != expected && ++differing <= 20)
-                ADD_FAILURE() << std::setprecision(17) << v << " precision " << precision << " decimals " << decimals
+                ADD_FAILURE() << std::setprecision(17) << v << " decimals " << decimals << " digits " << digits
                               << ": " << text.toStdString() << " instead of " << expected.toStdString();
         }
     EXPECT_EQ(differing, 0);
 }
 
-TEST(NumberFormat, DisplayPatterns)
-{
-    struct Case {
-        double value;
-        int decimals, integerDigits;
-        const char* text;
-    };
-    const Case cases[] = {
-        {12.5, 2, 1, "12.50"}, {-3, 2, 1, "-3.00"}, {0, 2, 1, "0.00"}, {0.125, 2, 1, "0.13"},
-        {-0.125, 2, 1, "-0.13"}, {-0.001, 2, 1, "0.00"}, {123456.789, 2, 1, "123456.79"},
-        {99.95, 1, 1, "100.0"}, {33.333, 1, 1, "33.3"}, {0.05, 1, 1, "0.1"},
-        {1.5, 2, 4, "0001.50"}, {-1.5, 2, 4, "-0001.50"}, {12345.678, 2, 4, "12345.68"},
-        {1e17, 2, 1, "100000000000000000.00"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(formatDisplay(c.value, c.decimals, c.integerDigits), QString::fromLatin1(c.text)) << c.value;
-}
-
 TEST(NumberFormat, NonFiniteValuesAndFields)
 {
     EXPECT_EQ(formatGeneral(std::numeric_limits<double>::infinity()), "INF");
-    EXPECT_EQ(formatFixed(-std::numeric_limits<double>::infinity(), 4, 2), "-INF");
-    EXPECT_EQ(formatDisplay(std::numeric_limits<double>::quiet_NaN(), 2), "NAN");
+    EXPECT_EQ(formatFixed(-std::numeric_limits<double>::infinity(), 2), "-INF");
+    EXPECT_EQ(formatFixed(std::numeric_limits<double>::quiet_NaN(), 2), "NAN");
     EXPECT_EQ(rightAligned("40", 5), "   40");
     EXPECT_EQ(rightAligned("longer text", 4), "longer text");
 }

@@ -127,19 +127,19 @@ TEST_F(NewEmployeeTest, AddStoresFiveRowsAndClosesTheTimeViewsAgain)
 
     Dataset& personal = window->views().personal();
     ASSERT_EQ(window->views().currentBadge(), "N1");
-    EXPECT_EQ(personal.field("New Emp").asString(), "N");
-    EXPECT_EQ(personal.field("Status").asString(), "H2");
-    EXPECT_EQ(personal.field("Years On Job").asFloat(), 2.5);
-    EXPECT_EQ(personal.field("Anniversary").asDate(), QDate(2024, 3, 4));
-    EXPECT_EQ(personal.field("Last Name").asString(), "Novak");
-    EXPECT_EQ(window->views().index().field("Department").asString(), "Shipping");
+    EXPECT_EQ(personal.field(col::NewEmp).asString(), "N");
+    EXPECT_EQ(personal.field(col::Status).asString(), "H2");
+    EXPECT_EQ(personal.field(col::YearsOnJob).asFloat(), 2.5);
+    EXPECT_EQ(personal.field(col::Anniversary).asDate(), QDate(2024, 3, 4));
+    EXPECT_EQ(personal.field(col::LastName).asString(), "Novak");
+    EXPECT_EQ(window->views().index().field(col::Department).asString(), "Shipping");
 
     Dataset config;
     config.setDatabase(db());
     config.setQuery({tables::TimeclockConfig, {}, {}, true});
     config.open();
-    EXPECT_EQ(config.field("Password").asString(), "pw");
-    EXPECT_EQ(config.field("Update").asDate(), QDate(2026, 12, 12));
+    EXPECT_EQ(config.field(col::Password).asString(), "pw");
+    EXPECT_EQ(config.field(col::Update).asDate(), QDate(2026, 12, 12));
 }
 
 TEST_F(NewEmployeeTest, ANewHireWithoutDepartmentGetsYAndAnEmptyDepartment)
@@ -150,8 +150,8 @@ TEST_F(NewEmployeeTest, ANewHireWithoutDepartmentGetsYAndAnEmptyDepartment)
         d->addButton()->click();
     });
     ASSERT_EQ(window->views().currentBadge(), "N2");
-    EXPECT_EQ(window->views().personal().field("New Emp").asString(), "Y");
-    EXPECT_TRUE(window->views().index().field("Department").asString().isEmpty());
+    EXPECT_EQ(window->views().personal().field(col::NewEmp).asString(), "Y");
+    EXPECT_TRUE(window->views().index().field(col::Department).asString().isEmpty());
 }
 
 }  // namespace

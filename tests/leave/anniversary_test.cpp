@@ -1,5 +1,5 @@
 #include "leave/anniversary_updates.h"
-#include "leave/leave_commands.h"
+#include "leave/leave_operations.h"
 #include "leave/status_configuration.h"
 #include "tests/leave/leave_fixture.h"
 

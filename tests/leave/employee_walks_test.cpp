@@ -2,7 +2,7 @@
 
 #include "leave/employee_views.h"
 #include "leave/latest_records.h"
-#include "leave/leave_commands.h"
+#include "leave/leave_operations.h"
 #include "leave/mass_update.h"
 #include "leave/record_clearing.h"
 #include "tests/leave/leave_fixture.h"
@@ -186,7 +186,7 @@ TEST_F(EmployeeWalkTest, LatestRecordsTextFile)
 {
     addEmployee({"EMPLOYEE0012", "Lab", "H1", 1});
     addEmployee({"L2", "Lab", "H1", 1});
-    addLedgerRow({"EMPLOYEE0012", 1.5, "Comp", {12.5, 1234.4, 0, 40, -0.25}, {2024, 5, 31}, "Twenty characters!!!"});
+    addLedgerRow({"EMPLOYEE0012", 1.5, "Comp", {12.5, 12345.5, 0, 118.75, -0.25}, {2024, 5, 31}, "Twenty characters!!!"});
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("latest.txt"));
@@ -202,7 +202,7 @@ TEST_F(EmployeeWalkTest, LatestRecordsTextFile)
         "   Badge/ID#   VTaken   VAvail   STaken   SAvail   LHours LCat   LTotal       Date               Excuse",
         QString(103, QLatin1Char('-')),
         "",
-        "EMPLOYEE0012    12.50  1234.00     0.00    40.00     1.50 Comp    -0.25  5/31/2024 Twenty characters!!!",
+        "EMPLOYEE0012    12.50 12345.50     0.00   118.75     1.50 Comp    -0.25  5/31/2024 Twenty characters!!!",
         QString(12, QLatin1Char(' ')) + QStringLiteral("     0.00").repeated(5) + QString(5, QLatin1Char(' ')) +
             QStringLiteral("     0.00") + QString(11 + 21, QLatin1Char(' ')),
         "",

@@ -27,18 +27,18 @@ void LeaveTest::addEmployee(const EmployeeSpec& e)
 {
     auto index = openTable(db, tables::EmployeeIndex);
     index->append();
-    index->field("Badge/ID#").setString(e.badge);
-    index->field("Last Name").setString(QStringLiteral("Name ") + e.badge);
-    index->field("Department").setString(e.department);
+    index->field(col::Badge).setString(e.badge);
+    index->field(col::LastName).setString(QStringLiteral("Name ") + e.badge);
+    index->field(col::Department).setString(e.department);
     index->post();
     auto personal = openTable(db, tables::PersonalData);
     personal->append();
-    personal->field("Badge/ID#").setString(e.badge);
-    personal->field("Status").setString(e.status);
-    personal->field("Years On Job").setFloat(e.years);
-    personal->field("New Emp").setString(e.newEmp);
-    personal->field("Anniversary").setDate(e.anniversary);
-    personal->field("Sick Update").setDate(e.sickUpdate);
+    personal->field(col::Badge).setString(e.badge);
+    personal->field(col::Status).setString(e.status);
+    personal->field(col::YearsOnJob).setFloat(e.years);
+    personal->field(col::NewEmp).setString(e.newEmp);
+    personal->field(col::Anniversary).setDate(e.anniversary);
+    personal->field(col::SickUpdate).setDate(e.sickUpdate);
     personal->post();
 }
 
@@ -53,14 +53,14 @@ void LeaveTest::addConfig(const QString& type, const std::vector<ConfigSpec>& ro
     auto table = openTable(db, type.toLower());
     for (const ConfigSpec& r : rows) {
         table->append();
-        table->field("Year").setFloat(r.year);
-        table->field("Vac").setFloat(r.vac);
-        table->field("Sic").setFloat(r.sic);
-        table->field("Period").setString(QString::fromLatin1(r.period));
-        table->field("VAcc").setString(QString::fromLatin1(r.vAcc));
-        table->field("VAccTo").setFloat(r.vAccTo);
-        table->field("SAcc").setString(QString::fromLatin1(r.sAcc));
-        table->field("SAccTo").setFloat(r.sAccTo);
+        table->field(col::Year).setFloat(r.year);
+        table->field(col::Vac).setFloat(r.vac);
+        table->field(col::Sic).setFloat(r.sic);
+        table->field(col::Period).setString(QString::fromLatin1(r.period));
+        table->field(col::VAcc).setString(QString::fromLatin1(r.vAcc));
+        table->field(col::VAccTo).setFloat(r.vAccTo);
+        table->field(col::SAcc).setString(QString::fromLatin1(r.sAcc));
+        table->field(col::SAccTo).setFloat(r.sAccTo);
         table->post();
     }
 }
@@ -69,17 +69,17 @@ std::vector<LedgerRow> LeaveTest::ledger(const QString& badge)
 {
     Dataset ds;
     ds.setDatabase(db);
-    ds.setQuery(QueryDef{tables::Incidents, {Condition::equals("Badge/ID#", badge)}, {}, true});
+    ds.setQuery(QueryDef{tables::Incidents, {Condition::equals(col::Badge, badge)}, {}, true});
     ds.open();
     std::vector<LedgerRow> rows;
     for (ds.first(); !ds.eof(); ds.next()) {
         LedgerRow r;
-        r.badge = ds.field("Badge/ID#").asString();
-        r.hours = ds.field("Leave Hours").asFloat();
-        r.code = ds.field("Leave Cat").asString();
+        r.badge = ds.field(col::Badge).asString();
+        r.hours = ds.field(col::LeaveHours).asFloat();
+        r.code = ds.field(col::LeaveCat).asString();
         r.balances = balancesAt(ds, ds.currentRow(), QString());
-        r.date = ds.field("Update").asDate();
-        r.excuse = ds.field("Excuse").asString();
+        r.date = ds.field(col::Update).asDate();
+        r.excuse = ds.field(col::Excuse).asString();
         rows.push_back(r);
     }
     return rows;
@@ -124,7 +124,7 @@ QVariant LeaveTest::personalValue(const QString& badge, const QString& column)
 {
     Dataset ds;
     ds.setDatabase(db);
-    ds.setQuery(QueryDef{tables::PersonalData, {Condition::equals("Badge/ID#", badge)}, {}, true});
+    ds.setQuery(QueryDef{tables::PersonalData, {Condition::equals(col::Badge, badge)}, {}, true});
     ds.open();
     return ds.isEmpty() ? QVariant() : ds.field(column).value();
 }

@@ -1,5 +1,5 @@
 #include "leave/employee_views.h"
-#include "leave/leave_commands.h"
+#include "leave/leave_operations.h"
 #include "leave/recalculation.h"
 #include "tests/leave/leave_fixture.h"
 

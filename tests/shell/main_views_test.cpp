@@ -22,7 +22,7 @@ protected:
         Dataset& ix = views->index();
         QStringList out;
         for (int r = 0; r < ix.rowCount(); ++r)
-            out << ix.valueAt(r, ix.fieldIndex(QStringLiteral("Badge/ID#"))).toString();
+            out << ix.valueAt(r, ix.fieldIndex(col::Badge)).toString();
         return out;
     }
 
@@ -141,18 +141,18 @@ TEST_F(MainViewsTest, PostedLinkedRowsTakeTheEmployeesKey)
     // A personal row added through its navigator gets key and names.
     Dataset& personal = views->personal();
     personal.append();
-    personal.field("City").setString("Springfield");
+    personal.field(col::City).setString("Springfield");
     personal.post();
     // An incident typed for another key is given the employee's.
     Dataset& inc = views->incidents();
     inc.append();
-    inc.field("Badge/ID#").setString("wrong");
-    inc.field("Leave Cat").setString("Tard");
+    inc.field(col::Badge).setString("wrong");
+    inc.field(col::LeaveCat).setString("Tard");
     inc.post();
     EXPECT_EQ(badges(tables::PersonalData), (QStringList{"other", "42"}));
     EXPECT_EQ(badges(tables::Incidents), QStringList{"42"});
     personal.last();
-    EXPECT_EQ(personal.field("Last Name").asString(), "Doe");
+    EXPECT_EQ(personal.field(col::LastName).asString(), "Doe");
 }
 
 }  // namespace

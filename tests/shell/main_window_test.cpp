@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, ATableLockedByAnotherProgramIsNamedAndNothingTypedIsLost)
     Dataset& index = w->views().index();
     index.last();
     index.edit();
-    index.field("Last Name").setString("Changed");
+    index.field(col::LastName).setString("Changed");
     w->indexNavigator()->click(NavButton::Post);
     EXPECT_EQ(ui.messages("error"),
               QStringList{"Table QUORVA1.DB is locked by another program. Try again when it is free."});
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, ATableLockedByAnotherProgramIsNamedAndNothingTypedIsLost)
     EXPECT_EQ(index.state(), DatasetState::Browse);
     index.refresh();
     index.last();
-    EXPECT_EQ(index.field("Last Name").asString(), "Changed");
+    EXPECT_EQ(index.field(col::LastName).asString(), "Changed");
 }
 
 TEST_F(MainWindowTest, ASettingsToggleIsWrittenToTheIniFileAtOnce)
@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, ManualIndexInsertLeavesABlankRowOnlyInTheIndex)
     w->indexNavigator()->click(NavButton::Insert);
     Dataset& ix = w->views().index();
     EXPECT_EQ(ix.state(), DatasetState::Insert);
-    ix.field("Badge/ID#").setString("M1");
+    ix.field(col::Badge).setString("M1");
     ix.post();
     EXPECT_EQ(badges(tables::EmployeeIndex), QStringList{"M1"});
     EXPECT_TRUE(badges(tables::PersonalData).isEmpty());
@@ -309,7 +309,7 @@ TEST_F(MainWindowTest, ChangeDepartmentWritesTheChosenName)
     w->trigger(Cmd::ChangeDepartment);
     EXPECT_TRUE(ui.log.contains("confirm: Change Department for 1? -> Yes"));
     w->views().index().first();
-    EXPECT_EQ(w->views().index().field("Department").asString(), "Sales");
+    EXPECT_EQ(w->views().index().field(col::Department).asString(), "Sales");
 }
 
 TEST_F(MainWindowTest, TextPageOpensSavesAndCloses)
@@ -380,7 +380,7 @@ TEST_F(MainWindowTest, SpecifyingAPathSwitchesTheViewsAndIsRemembered)
         ix.setQuery({tables::EmployeeIndex, {}, {}, true});
         ix.open();
         ix.append();
-        ix.field("Badge/ID#").setString("ELSEWHERE");
+        ix.field(col::Badge).setString("ELSEWHERE");
         ix.post();
     }
     auto w = openWindow();

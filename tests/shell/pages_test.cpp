@@ -61,8 +61,8 @@ TEST_F(PagesTest, BoxesShowTheRowAndTypingIsStoredOnPost)
     QTest::keyClicks(born, "2/3/1981");
     page->navigator()->click(NavButton::Post);
     EXPECT_EQ(personal().state(), DatasetState::Browse);
-    EXPECT_EQ(personal().field("City").asString(), "Springfield");
-    EXPECT_EQ(personal().field("BirthDate").asDate(), QDate(1981, 2, 3));
+    EXPECT_EQ(personal().field(col::City).asString(), "Springfield");
+    EXPECT_EQ(personal().field(col::BirthDate).asDate(), QDate(1981, 2, 3));
 
     // A bad date is refused by the engine with its message; the text stays for correction.
     focus(born);
@@ -101,26 +101,26 @@ TEST_F(PagesTest, StatusListPostsAtOnceAndDataUpdatedTakesToday)
     emit page->statusList()->activated(page->statusList()->currentIndex());
     EXPECT_EQ(personal().state(), DatasetState::Browse);
     EXPECT_EQ(badges(tables::PersonalData), QStringList{"1001"});
-    EXPECT_EQ(personal().field("Status").asString(), "T2");
+    EXPECT_EQ(personal().field(col::Status).asString(), "T2");
 
     emit page->edit("Update")->doubleClicked();
     EXPECT_EQ(page->edit("Update")->text(), "12/12/2026");
     personal().post();
-    EXPECT_EQ(personal().field("Update").asDate(), QDate(2026, 12, 12));
+    EXPECT_EQ(personal().field(col::Update).asDate(), QDate(2026, 12, 12));
 }
 
 TEST_F(PagesTest, ClearDateBlanksTheDateUnderTheFocus)
 {
     focus(window->personalPage()->edit("Anniversary"));
     window->trigger(Cmd::ClearDate);
-    EXPECT_TRUE(personal().field("Anniversary").isNull());
-    EXPECT_EQ(personal().field("BirthDate").asDate(), QDate(1980, 1, 2));
+    EXPECT_TRUE(personal().field(col::Anniversary).isNull());
+    EXPECT_EQ(personal().field(col::BirthDate).asDate(), QDate(1980, 1, 2));
     EXPECT_EQ(personal().state(), DatasetState::Browse);
 
     // The focus elsewhere: nothing is blanked.
     focus(window->personalPage()->edit("City"));
     window->trigger(Cmd::ClearDate);
-    EXPECT_EQ(personal().field("BirthDate").asDate(), QDate(1980, 1, 2));
+    EXPECT_EQ(personal().field(col::BirthDate).asDate(), QDate(1980, 1, 2));
 }
 
 TEST_F(PagesTest, CommentBoxesStampKeyAndToday)
@@ -133,8 +133,8 @@ TEST_F(PagesTest, CommentBoxesStampKeyAndToday)
     emit page->updatedBox()->doubleClicked();
     comments.post();
     comments.last();
-    EXPECT_EQ(comments.field("Badge/ID#").asString(), "1001");
-    EXPECT_EQ(comments.field("Update").asDate(), QDate(2026, 12, 12));
+    EXPECT_EQ(comments.field(col::Badge).asString(), "1001");
+    EXPECT_EQ(comments.field(col::Update).asDate(), QDate(2026, 12, 12));
 }
 
 TEST_F(PagesTest, CopyAndPasteFollowTheFocus)
@@ -148,7 +148,7 @@ TEST_F(PagesTest, CopyAndPasteFollowTheFocus)
     clipboard->setText("6/7/2021");
     window->trigger(Cmd::Paste);
     personal().post();
-    EXPECT_EQ(personal().field("Anniversary").asDate(), QDate(2021, 6, 7));
+    EXPECT_EQ(personal().field(col::Anniversary).asDate(), QDate(2021, 6, 7));
 
     focus(window->indexGrid());
     window->indexGrid()->setCurrentIndex(window->indexGrid()->model()->index(0, 1));

@@ -91,7 +91,7 @@ protected:
         QStringList out;
         for (int r = 0; r < ds.rowCount(); ++r) {
             ds.moveTo(r);
-            out << ds.field("Badge/ID#").asString();
+            out << ds.field(col::Badge).asString();
         }
         return out;
     }

@@ -1,5 +1,6 @@
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 
+#include "tests/support/file_modes.h"
 #include "timeproc_fixture.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,14 @@ protected:
 
     QStringList punchesOf(const QString& badge)
     {
-        auto ds = open(tables::ClockPunches, {Condition::equals("Badge/ID#", badge)});
+        auto ds = open(tables::ClockPunches, {Condition::equals(col::Badge, badge)});
         QStringList rows;
         for (ds->first(); !ds->eof(); ds->next())
-            rows << QStringList{ds->field("Date").asString(), ds->field("Occurrence").asString(),
-                                ds->field("Time").asString(), ds->field("Amount").asString(),
-                                ds->field("Category").asString(),
-                                ds->field("Imported").asString() + ds->field("Notified").asString() +
-                                    ds->field("Comment Stored").asString()}
+            rows << QStringList{ds->field(col::Date).asString(), ds->field(col::Occurrence).asString(),
+                                ds->field(col::Time).asString(), ds->field(col::Amount).asString(),
+                                ds->field(col::Category).asString(),
+                                ds->field(col::Imported).asString() + ds->field(col::Notified).asString() +
+                                    ds->field(col::CommentStored).asString()}
                         .join(' ');
         return rows;
     }
@@ -49,7 +50,9 @@ TEST_F(AdvancePunchesTest, CreatesScheduledPunchesAndLogsMissingTimes)
 {
     options.scope = EmployeeScope::AllEmployees;
     options.sets = {true, true, false, false};
+    const UsualUmask umask;
     ASSERT_EQ(command::advance(db, options, ui), 0);
+    EXPECT_EQ(fileMode(log()), 0600);
 
     EXPECT_EQ(punchesOf("B1"), QStringList({"12/7/2026 1 08:00:00 0  NNN", "12/7/2026 2 17:00:00 0  NNN",
                                             "12/7/2026 3 00:00:00 0  NNN", "12/7/2026 4  0  NNN",

@@ -1,6 +1,7 @@
 #include "timeproc/calculate_all.h"
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 
+#include "tests/support/file_modes.h"
 #include "timeproc_fixture.h"
 
 #include <QFile>
@@ -47,7 +48,9 @@ TEST_F(CalculateAllTest, EvaluatesAndCalculatesEveryEmployeeIntoOneReport)
 {
     ui.confirmAnswers = {true};
     const QString out = home.file("all.txt");
+    const UsualUmask umask;
     ASSERT_EQ(command::calcAll(db, monday, monday.addDays(1), std::nullopt, false, true, out, ui), 0);
+    EXPECT_EQ(fileMode(out), 0600);  // the report copies personal data
     EXPECT_EQ(ui.log, QStringList({"confirm: Start Calculate All function? -> Yes"}));
     const QStringList expected = {"Quorva Timeclock Punch Calculation Results",
                                   "For Department: All Departments",

@@ -1,7 +1,7 @@
 #include "timeproc/hours_calculation.h"
 
 #include "timeproc_fixture.h"
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST(HoursCalculation, FloatingScheduleMeasuresThePunchTimes)
     const std::vector<P> day = {{"1", "07:55:00"}, {"5", "12:00:00"}, {"6", "12:30:00"}, {"2", "17:05:00"}};
     auto days = run(standardSchedule(), day, {ScheduleMode::Floating, Rounding::None});
     ASSERT_EQ(days.size(), 1u);
-    EXPECT_EQ(cells(days[0]).mid(1, 6), QStringList({"8.000", "8.670", "0.000", "0.000", "0.667", "0.000"}));
+    EXPECT_EQ(cells(days[0]).mid(1, 6), QStringList({"8.000", "8.667", "0.000", "0.000", "0.667", "0.000"}));
     EXPECT_NEAR(days[0].actual, 8 + 2 / 3.0, 1e-12);
 
     days = run(standardSchedule(), day, {ScheduleMode::Floating, Rounding::QuarterHour});
@@ -235,8 +235,8 @@ TEST(HoursCalculation, GridCellsAndHandSetTexts)
     grid.append(std::move(incomplete), DateFormat::fromPattern("dd.MM.yyyy"));
     ASSERT_EQ(grid.rowCount(), 2);
     EXPECT_TRUE(grid.hasData());
-    EXPECT_EQ(grid.rowTexts(0), QStringList({"B1", "12/7/2026", "8.000", "7.670", "0.000", "0.000", "0.000", "0.000",
-                                             "153.330", "1,2,", "5,6,"}));
+    EXPECT_EQ(grid.rowTexts(0), QStringList({"B1", "12/7/2026", "8.000", "7.667", "0.000", "0.000", "0.000", "0.000",
+                                             "153.333", "1,2,", "5,6,"}));
     // Each row keeps the date format it was added with; Invalid keeps the exact hours.
     EXPECT_EQ(grid.text(1, 1), "07.12.2026");
     const GridCell& invalid = grid.row(1).at(3);

@@ -1,4 +1,4 @@
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 #include "timeproc/punch_evaluation.h"
 #include "timeproc/work_schedule.h"
 

@@ -1,4 +1,4 @@
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 #include "timeproc/incident_actions.h"
 
 #include "timeproc_fixture.h"
@@ -16,22 +16,22 @@ protected:
     {
         auto ds = open(tables::Incidents);
         ds->append();
-        ds->field("Badge/ID#").setString(badge);
-        ds->field("Last Name").setString("Smith");
-        ds->field("First Name").setString("Ann");
-        ds->field("MI").setString("Q");
-        ds->field("Vac Avail").setFloat(vacAvail);
-        ds->field("Vac Taken").setFloat(vacTaken);
-        ds->field("Leave Total").setFloat(leaveTotal);
-        ds->field("Sick Avail").setFloat(sickAvail);
-        ds->field("Sick Taken").setFloat(sickTaken);
+        ds->field(col::Badge).setString(badge);
+        ds->field(col::LastName).setString("Smith");
+        ds->field(col::FirstName).setString("Ann");
+        ds->field(col::MI).setString("Q");
+        ds->field(col::VacAvail).setFloat(vacAvail);
+        ds->field(col::VacTaken).setFloat(vacTaken);
+        ds->field(col::LeaveTotal).setFloat(leaveTotal);
+        ds->field(col::SickAvail).setFloat(sickAvail);
+        ds->field(col::SickTaken).setFloat(sickTaken);
         ds->post();
     }
 
     // The last ledger row of B1 as "Leave Cat Leave Hours | VA VT LT SA ST".
     QString lastLedgerRow()
     {
-        auto ds = open(tables::Incidents, {Condition::equals("Badge/ID#", "B1")});
+        auto ds = open(tables::Incidents, {Condition::equals(col::Badge, "B1")});
         if (ds->isEmpty())
             return "<none>";
         ds->last();
@@ -44,10 +44,10 @@ protected:
 
     void setNotified(int number, const QString& flag)
     {
-        auto ds = open(tables::ClockPunches, {Condition::equals("Badge/ID#", "B1")});
+        auto ds = open(tables::ClockPunches, {Condition::equals(col::Badge, "B1")});
         ds->moveTo(number - 1);
         ds->edit();
-        ds->field("Notified").setString(flag);
+        ds->field(col::Notified).setString(flag);
         ds->post();
     }
 };
@@ -90,7 +90,7 @@ TEST_F(IncidentActionsTest, ImportAppliesTheImportColumnOfTheLedgerRules)
         expected << "information: Incident has been Imported!";
         EXPECT_EQ(ui.log, expected);
         // Each import starts again from the first ledger row's balances.
-        auto ledger = open(tables::Incidents, {Condition::equals("Badge/ID#", "B1")});
+        auto ledger = open(tables::Incidents, {Condition::equals(col::Badge, "B1")});
         ledger->last();
         ledger->deleteRow();
     }
@@ -120,12 +120,12 @@ TEST_F(IncidentActionsTest, ImportRefusalsInOrderAndTheLedgerRowItWrites)
                                    "confirm: Import this incident to Attendance Incident Records? -> Yes",
                                    "error: Incident has already been Imported!"}));
     // An employee without ledger rows: empty names, balances from 0.
-    auto ledger = open(tables::Incidents, {Condition::equals("Badge/ID#", "B1")});
+    auto ledger = open(tables::Incidents, {Condition::equals(col::Badge, "B1")});
     ASSERT_EQ(ledger->rowCount(), 1);
     ledger->first();
-    EXPECT_EQ(ledger->field("Last Name").asString(), "");
-    EXPECT_EQ(ledger->field("Update").asDate(), monday);
-    EXPECT_EQ(ledger->field("Excuse").asString(), "Imported Record");
+    EXPECT_EQ(ledger->field(col::LastName).asString(), "");
+    EXPECT_EQ(ledger->field(col::Update).asDate(), monday);
+    EXPECT_EQ(ledger->field(col::Excuse).asString(), "Imported Record");
     EXPECT_EQ(lastLedgerRow(), "Tard 0.25 0 0 0.25 0 0");
 
     // A blank Notified counts as notified; an unknown punch number is refused.
@@ -160,11 +160,11 @@ TEST_F(IncidentActionsTest, CommentRecordGetsTheIncidentLinesOnce)
     EXPECT_EQ(command::commentPunch(db, "B1", 1, ui), 0);
     EXPECT_EQ(ui.messages("information"), QStringList({"Comment already stored!"}));
 
-    auto comments = open(tables::Comments, {Condition::equals("Badge/ID#", "B1")});
+    auto comments = open(tables::Comments, {Condition::equals(col::Badge, "B1")});
     ASSERT_EQ(comments->rowCount(), 1);  // a new record, then the same one
     comments->first();
-    EXPECT_EQ(comments->field("Update").asDate(), ui.todayValue);
-    const QStringList lines = comments->field("Comment").asString().split('\n');
+    EXPECT_EQ(comments->field(col::Update).asDate(), ui.todayValue);
+    const QStringList lines = comments->field(col::Comment).asString().split('\n');
     const QStringList expected = {" ",
                                   "Clock Punch Incident Record",
                                   "Occurrence Date: 12/7/2026",

@@ -1,5 +1,5 @@
 #include "data/sample_data.h"
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 
 #include "timeproc_fixture.h"
 
@@ -50,7 +50,7 @@ TEST(SampleRun, CalculateAllAndStatisticsOverSampleData)
     punches.setQuery({tables::ClockPunches, {}, {}, false});
     punches.open();
     for (punches.first(); !punches.eof(); punches.next())
-        EXPECT_NO_THROW(punches.field("Amount").asFloat());
+        EXPECT_NO_THROW(punches.field(col::Amount).asFloat());
 }
 
 }  // namespace quorva::test

@@ -1,5 +1,7 @@
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 #include "timeproc/statistics.h"
+
+#include "data/number_format.h"
 
 #include "timeproc_fixture.h"
 
@@ -51,10 +53,33 @@ TEST(Statistics, SumsPerEmployeeWithInvalidAndUndefinedPercentages)
     EXPECT_EQ(r.rows[1].chartValue(), 0);
     EXPECT_EQ(r.rows[2].cells(), QStringList({"B3", "n/a", "0.00", "2.00", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(r.rows[2].chartValue(), 0);
-    // The exact hours are summed, not the grid's three-digit texts (10.25 shows as 10.300).
     EXPECT_EQ(r.rows[3].cells()[3], "10.25");
     EXPECT_TRUE(r.invalidFound);
     EXPECT_DOUBLE_EQ(r.chartMaximum.value_or(-1), 10.25 / 8 * 100 + 1);
+}
+
+// The grid's cells are exact to their decimals, so the sums of the statistics, taken from the
+// day values, are the sums of what the grid shows.
+TEST(Statistics, AgreeWithTheGridToTheLastDigitShown)
+{
+    const CalcGrid grid = allGrid({day("B1", 8, 10.25, true, 0.125), day("B1", 8, 8.125, true, 1.25),
+                                   day("B1", 8, 123.456)});
+    const int actual = grid.column("Actual");
+    EXPECT_EQ(grid.text(0, actual), "10.250");
+    EXPECT_EQ(grid.text(1, actual), "8.125");
+    EXPECT_EQ(grid.text(2, actual), "123.456");
+    const StatisticsResult r = statisticsOfCalculateAll(grid);
+    ASSERT_EQ(r.rows.size(), 1u);
+    double shownActual = 0, shownExcused = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        shownActual += grid.text(row, actual).toDouble();
+        shownExcused += grid.text(row, grid.column("Excused")).toDouble();
+    }
+    EXPECT_EQ(r.rows[0].cells()[3], formatFixed(shownActual, 2));
+    EXPECT_EQ(r.rows[0].cells()[3], "141.83");
+    EXPECT_EQ(r.rows[0].cells()[4], formatFixed(shownExcused, 2));
+    // 141.831 of 24 scheduled hours.
+    EXPECT_EQ(r.rows[0].cells()[1], "590.96%");
 }
 
 TEST(Statistics, EditedCellsAndTheEmptyOneEmployeeGrid)

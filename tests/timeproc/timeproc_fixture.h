@@ -43,9 +43,9 @@ protected:
     {
         auto ds = open(tables::EmployeeIndex);
         ds->append();
-        ds->field("Badge/ID#").setString(badge);
+        ds->field(col::Badge).setString(badge);
         if (!department.isEmpty())
-            ds->field("Department").setString(department);
+            ds->field(col::Department).setString(department);
         ds->post();
     }
 
@@ -53,7 +53,7 @@ protected:
     {
         auto ds = open(tables::WorkSchedule);
         ds->append();
-        ds->field("Badge/ID#").setString(badge);
+        ds->field(col::Badge).setString(badge);
         const std::pair<const char*, QString> times[] = {
             {"Clock In", s.clockIn},     {"Clock Out", s.clockOut},   {"Lunch Out", s.lunchOut},
             {"Lunch In", s.lunchIn},     {"Break Out A", s.breakOutA}, {"Break In A", s.breakInA},
@@ -61,12 +61,12 @@ protected:
         for (const auto& [column, text] : times)
             if (!text.isEmpty())
                 ds->field(column).setTime(QTime::fromString(text, "HH:mm:ss"));
-        ds->field("Type").setString(s.type);
-        ds->field("Exempt").setString(s.exempt);
-        ds->field("Pay Rate").setFloat(s.payRate);
-        ds->field("Salary").setFloat(s.salary);
-        ds->field("Over Pct").setFloat(s.overPct);
-        ds->field("Double Pct").setFloat(s.doublePct);
+        ds->field(col::Type).setString(s.type);
+        ds->field(col::Exempt).setString(s.exempt);
+        ds->field(col::PayRate).setFloat(s.payRate);
+        ds->field(col::Salary).setFloat(s.salary);
+        ds->field(col::OverPct).setFloat(s.overPct);
+        ds->field(col::DoublePct).setFloat(s.doublePct);
         ds->post();
     }
 
@@ -76,15 +76,15 @@ protected:
     {
         auto ds = open(tables::ClockPunches);
         ds->append();
-        ds->field("Badge/ID#").setString(badge);
+        ds->field(col::Badge).setString(badge);
         if (date.isValid())
-            ds->field("Date").setDate(date);
-        ds->field("Occurrence").setString(code);
+            ds->field(col::Date).setDate(date);
+        ds->field(col::Occurrence).setString(code);
         if (!time.isEmpty())
-            ds->field("Time").setTime(QTime::fromString(time, "HH:mm:ss"));
-        ds->field("Amount").setFloat(amount);
+            ds->field(col::Time).setTime(QTime::fromString(time, "HH:mm:ss"));
+        ds->field(col::Amount).setFloat(amount);
         if (!category.isEmpty())
-            ds->field("Category").setString(category);
+            ds->field(col::Category).setString(category);
         for (const char* flag : {"Imported", "Notified", "Comment Stored"})
             ds->field(flag).setString("N");
         ds->post();
@@ -95,7 +95,7 @@ protected:
     {
         std::vector<Condition> where;
         if (!badge.isNull())
-            where.push_back(Condition::equals("Badge/ID#", badge));
+            where.push_back(Condition::equals(col::Badge, badge));
         auto ds = open(table, where);
         QStringList values;
         for (ds->first(); !ds->eof(); ds->next())

@@ -1,7 +1,7 @@
-#include "timeproc/commands.h"
+#include "timeproc/time_operations.h"
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "shell/guarded_run.h"
 #include "timeproc/incident_actions.h"
 #include "timeproc/punch_evaluation.h"
 #include "timeproc/report_text.h"
@@ -9,18 +9,6 @@
 namespace quorva::timeproc::command {
 
 namespace {
-
-// Runs a command body, showing an engine error as its message.
-template <typename Body>
-int guarded(Interaction& ui, Body body)
-{
-    try {
-        return body();
-    } catch (const EngineError& e) {
-        ui.error(e.message());
-        return 1;
-    }
-}
 
 int status(RunStatus s) { return s == RunStatus::Failed ? 1 : 0; }
 
@@ -31,7 +19,7 @@ bool openPunchRow(Dataset& punches, const Database& db, const QString& badge, in
 {
     punches.setDatabase(db);
     punches.setDateFormat(ui.shortDateFormat());
-    punches.setQuery({tables::ClockPunches, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+    punches.setQuery({tables::ClockPunches, {Condition::equals(col::Badge, badge)}, {}, true});
     punches.open();
     if (number < 1 || number > punches.rowCount()) {
         ui.error(QStringLiteral("No punch record %1 for %2!").arg(number).arg(badge));
@@ -130,7 +118,7 @@ int commentPunch(const Database& db, const QString& badge, int punchNumber, Inte
         Dataset comments;
         comments.setDatabase(db);
         comments.setDateFormat(ui.shortDateFormat());
-        comments.setQuery({tables::Comments, {Condition::equals(QStringLiteral("Badge/ID#"), badge)}, {}, true});
+        comments.setQuery({tables::Comments, {Condition::equals(col::Badge, badge)}, {}, true});
         comments.open();
         return status(addIncidentComment(punches, comments, ui));
     });

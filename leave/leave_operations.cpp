@@ -1,4 +1,4 @@
-#include "leave/leave_commands.h"
+#include "leave/leave_operations.h"
 
 #include "data/schema.h"
 #include "leave/anniversary_updates.h"
@@ -8,6 +8,7 @@
 #include "leave/new_incident.h"
 #include "leave/recalculation.h"
 #include "leave/record_clearing.h"
+#include "shell/guarded_run.h"
 
 namespace quorva {
 
@@ -18,18 +19,6 @@ constexpr int Failed = 1;
 constexpr int Usage = 2;
 
 const QString NotFound = QStringLiteral("Employee not found!");
-
-// Runs a command body, reporting an engine error (a missing or locked table) as its message.
-template <typename Body>
-int guarded(Interaction& ui, Body body)
-{
-    try {
-        return body();
-    } catch (const EngineError& e) {
-        ui.error(e.message());
-        return Failed;
-    }
-}
 
 }  // namespace
 
