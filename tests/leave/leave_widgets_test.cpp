@@ -45,6 +45,15 @@ protected:
         addLedgerRow({"B3", 2, "Sic-", {0, 0, 2, 8, 0}, {2024, 3, 4}});
     }
 
+    // Retypes the range and hours boxes of the mass update window.
+    static void typeNumbers(MassUpdateDialog& d, const char* from, const char* to, const char* hours)
+    {
+        for (auto [box, text] : {std::pair{d.fromBox(), from}, std::pair{d.toBox(), to}, std::pair{d.hoursBox(), hours}}) {
+            box->clear();
+            QTest::keyClicks(box, text);
+        }
+    }
+
     static QStringList texts(NewIncidentDialog& d, bool adjusted)
     {
         QStringList out;
@@ -202,10 +211,7 @@ TEST_F(LeaveWidgetsTest, MassUpdateOfADepartmentAndARange)
     d.statusGroup()->choose(2);    // H1 (Hourly 1)
     d.lengthGroup()->choose(1);    // Specify Range
     EXPECT_TRUE(d.fromBox()->isEnabled());
-    for (auto [box, text] : {std::pair{d.fromBox(), "2"}, std::pair{d.toBox(), "5"}, std::pair{d.hoursBox(), "8"}}) {
-        box->clear();
-        QTest::keyClicks(box, text);
-    }
+    typeNumbers(d, "2", "5", "8");
     ui.answerYes(1);
     d.updateButton()->click();
 
@@ -254,11 +260,7 @@ TEST_F(LeaveWidgetsTest, MassUpdateInputErrorKeepsTheWindowAndFocusesTheBoxToCor
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         ui.clear();
-        for (auto [box, text] : {std::pair{d.hoursBox(), c.hours}, std::pair{d.fromBox(), c.from},
-                                 std::pair{d.toBox(), c.to}}) {
-            box->clear();
-            QTest::keyClicks(box, text);
-        }
+        typeNumbers(d, c.from, c.to, c.hours);
         d.updateButton()->click();
         EXPECT_EQ(ui.log, QStringList({QString("error: ") + c.message}));
         EXPECT_TRUE(d.isVisible());
@@ -273,8 +275,7 @@ TEST_F(LeaveWidgetsTest, MassUpdateInputErrorKeepsTheWindowAndFocusesTheBoxToCor
 
     // Corrected, the same window performs the update with the choices kept.
     ui.clear();
-    d.toBox()->clear();
-    QTest::keyClicks(d.toBox(), "5");
+    typeNumbers(d, "2", "5", "8");
     ui.answerYes(1);
     d.updateButton()->click();
     EXPECT_EQ(ui.messages("confirm"),
