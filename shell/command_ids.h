@@ -1,7 +1,9 @@
 #pragma once
 // Every command of the main window: its menu items, toolbar buttons and navigator steps all
-// trigger one of these. MainWindow::wireCommands() is the one place where a command gets its
-// handler; a command without a handler stays disabled in the menu and on the toolbar.
+// trigger one of these. A command gets its handler where its work is done: the main window's
+// own commands in MainWindow::wireCommands(), the setting commands in
+// SettingsToggles::wireCommands(), the windows in ToolWindowHost::wireCommands(). A command
+// without a handler stays disabled in the menu and on the toolbar.
 
 namespace quorva {
 

@@ -1,19 +1,19 @@
-// The main window's commands: connection, printing set-up, editing, finds, entry gates,
-// modes, view and settings toggles, passwords and the external programs.
+// The main window's own commands: printing set-up, editing, finds, entry gates, the index
+// filter and sort, passwords, the external timeclock and help.
 
 #include "data/data_grid_widget.h"
 #include "employees/department_list_dialog.h"
 #include "employees/employee_records.h"
-#include "employees/new_employee_dialog.h"
+#include "shell/command_table.h"
 #include "shell/comment_page.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/password_dialogs.h"
-#include "shell/path_dialog.h"
-#include "shell/printing_font_dialog.h"
 #include "shell/personal_page.h"
+#include "shell/printing_font_dialog.h"
 #include "shell/text_page.h"
 #include "shell/time_page.h"
+#include "shell/tool_window_host.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,57 +26,6 @@
 #include <QToolBar>
 
 namespace quorva {
-
-// --- Dataset connection ---
-
-void MainWindow::useConnection(const QString& name, Cmd item, const QString& dataSet, const QString& dataSetPath)
-{
-    BusyScope busy(ui_);
-    views_->closeAll();
-    views_->setDatabaseName(name);
-    connectionItem_ = item;
-    dataOverride_.clear();
-    store_.settings().set(Key::DataSet, dataSet);
-    store_.settings().set(Key::DataSetPath, dataSetPath);
-    views_->saveSettings();
-    views_->openAll();
-}
-
-void MainWindow::useLocalFiles()
-{
-    if (!ui_.confirmYesNo(QStringLiteral("Use Local (Working Directory) Files?")))
-        return;
-    useConnection(LocalConnection, Cmd::UseLocalFiles, QStringLiteral("QRXLocal"), store_.paths().home);
-}
-
-void MainWindow::useAlias()
-{
-    if (!ui_.confirmYesNo(QStringLiteral("Use File Set Defined in BDE Alias Quorva1?\n"
-                                         "(NOTE: You MUST have defined this alias\n"
-                                         "and it's PATH parameter before attempting\n"
-                                         "this change, or an Error will occur! See\n"
-                                         "your documentation for details.)")))
-        return;
-    useConnection(AliasConnection, Cmd::UseAlias, QStringLiteral("Quorva1"), QString());
-}
-
-void MainWindow::specifyPath()
-{
-    if (pathDialogOpen_)
-        return;
-    QString start = store_.settings().dataSetPath();
-    if (start.isEmpty())
-        start = store_.paths().home;
-    PathDialog dialog(ui_, start, this);
-    pathDialogOpen_ = true;
-    dialog.exec();
-    pathDialogOpen_ = false;
-    if (!dialog.succeeded()) {
-        ui_.error(QStringLiteral("Can't assign new path!"));
-        return;
-    }
-    useConnection(dialog.chosenPath(), Cmd::SpecifyPath, QStringLiteral("SPECIFY"), dialog.chosenPath());
-}
 
 // --- Printing set-up and exit ---
 
@@ -169,7 +118,7 @@ void MainWindow::changeDepartment()
         return;
     if (!ui_.confirmYesNo(QStringLiteral("Change Department for ") + badge + QStringLiteral("?")))
         return;
-    const auto name = departmentList()->choose();
+    const auto name = tools_->departmentList()->choose();
     if (!name)
         return;
     setEmployeeDepartment(*views_, *name);
@@ -260,35 +209,12 @@ void MainWindow::findIncident(IncidentFind kind, bool fromMenu)
 
 // --- Entry gates ---
 
-void MainWindow::newEmployee()
-{
-    if (newEmployeeOpen_)
-        return;
-    if (views_->sort() != IndexSort::Unsorted) {
-        ui_.error(QStringLiteral("Can't add new Employee when Index is Sorted!"));
-        return;
-    }
-    views_->saveSettings();
-    Dataset& index = views_->index();
-    {
-        BusyScope busy(ui_);
-        if (index.state() == DatasetState::Insert)
-            index.cancel();
-        if (index.isActive() && !index.isEmpty())
-            index.last();
-    }
-    NewEmployeeDialog dialog(*views_, ui_, departmentList(), this);
-    newEmployeeOpen_ = true;
-    dialog.exec();
-    newEmployeeOpen_ = false;
-}
-
 bool MainWindow::indexInsert()
 {
     if (!store_.settings().indexFormEntry())
         return true;  // manual entry: the blank row is typed into directly
-    if (views_->sort() == IndexSort::Unsorted && !newEmployeeOpen_)
-        run([this] { newEmployee(); });
+    if (views_->sort() == IndexSort::Unsorted && !tools_->isOpen(Cmd::NewEmployee))
+        commands_->run([this] { tools_->newEmployee(); });
     return false;
 }
 
@@ -296,7 +222,7 @@ bool MainWindow::incidentInsert()
 {
     if (!store_.settings().incidentFormEntry())
         return true;
-    trigger(Cmd::NewIncident);
+    commands_->trigger(Cmd::NewIncident);
     return false;
 }
 
@@ -314,7 +240,7 @@ bool MainWindow::confirmDelete()
 
 void MainWindow::displayByDepartment()
 {
-    const auto name = departmentList()->choose();
+    const auto name = tools_->departmentList()->choose();
     if (!name)
         return;
     BusyScope busy(ui_);
@@ -341,16 +267,14 @@ void MainWindow::setSort(IndexSort sort, Cmd)
 
 void MainWindow::changePassword()
 {
-    if (!passwordGate()) {
+    if (!tools_->passwordGate()) {
         quit_();
         return;
     }
-    if (changePasswordOpen_)
+    if (tools_->isOpen(Cmd::ChangePassword))
         return;
-    ChangePasswordDialog dialog(store_, ui_, [this](bool on) { setCheck(Cmd::PasswordUsage, on); }, this);
-    changePasswordOpen_ = true;
-    dialog.exec();
-    changePasswordOpen_ = false;
+    ChangePasswordDialog dialog(store_, ui_, [this](bool on) { commands_->setCheck(Cmd::PasswordUsage, on); }, this);
+    tools_->execAs(Cmd::ChangePassword, dialog);
     views_->saveSettings();
 }
 
@@ -358,7 +282,7 @@ void MainWindow::passwordUsage()
 {
     PasswordConfig& p = store_.passwords();
     if (p.publicOn || p.masterOn) {
-        if (!passwordGate()) {
+        if (!tools_->passwordGate()) {
             quit_();
             return;
         }
@@ -372,113 +296,7 @@ void MainWindow::passwordUsage()
     views_->saveSettings();
 }
 
-// --- Modes and toggles ---
-
-void MainWindow::setMode(Key key, const QString& value, Cmd)
-{
-    store_.settings().set(key, value);
-    views_->saveSettings();
-}
-
-void MainWindow::toggleSetting(Cmd, Key key)
-{
-    Settings& s = store_.settings();
-    s.setBool(key, !s.isOn(key));
-    views_->saveSettings();
-}
-
-void MainWindow::toggleView(Cmd, Key key)
-{
-    Settings& s = store_.settings();
-    s.setBool(key, !s.isOn(key));
-    applySettingsToControls();
-    views_->saveSettings();
-}
-
-void MainWindow::toggleShowHints()
-{
-    Settings& s = store_.settings();
-    s.setBool(Key::ShowHints, !s.showHints());
-    applySettingsToControls();
-    views_->saveSettings();
-}
-
-void MainWindow::toggleCalendarAlarms()
-{
-    Settings& s = store_.settings();
-    s.setBool(Key::AlarmsOn, !s.alarmsOn());
-    if (s.alarmsOn())
-        startAlarmTimer();
-    else
-        alarmTimer_.stop();
-    views_->saveSettings();
-}
-
-void MainWindow::timeDatabases(bool open)
-{
-    if (open == views_->timeViewsOpen())
-        return;
-    if (open)
-        views_->openTimeViews();
-    else
-        views_->closeTimeViews();
-    store_.settings().setBool(Key::TimeDataOpen, open);
-    views_->saveSettings();
-}
-
-// --- Timeclock options ---
-
-void MainWindow::timeclockMessageWarnings(bool fromSetUp)
-{
-    const QString file = store_.settings().timeclockMessageFile();
-    if (file.isEmpty())
-        ui_.information(fromSetUp ? QStringLiteral("Note: You should select a Text File to be used for the Timeclock Message!")
-                                  : QStringLiteral("Note: You should select a Text File to be used for the message!"));
-    if (!QFileInfo::exists(file))
-        ui_.information(QStringLiteral("Warning: The currently selected Timeclock Message file does not exist!"));
-}
-
-void MainWindow::selectMessageFile()
-{
-    FileDialogRequest request;
-    request.title = QStringLiteral("Specify Timeclock Message File");
-    request.filters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
-    request.initialName = store_.settings().timeclockMessageFile();
-    if (const auto file = ui_.openFileName(request)) {
-        if (file->isEmpty()) {
-            ui_.error(QStringLiteral("Invalid file name specified! Try again!"));
-        } else {
-            store_.settings().set(Key::TcMessageFile, *file);
-            ui_.information(*file + QStringLiteral(" will be used for the Timeclock Message."));
-        }
-    }
-    views_->saveSettings();
-}
-
-void MainWindow::messageActive()
-{
-    Settings& s = store_.settings();
-    if (!s.timeclockMessage()) {
-        s.setBool(Key::TcMessage, true);
-        timeclockMessageWarnings(false);
-    } else {
-        s.setBool(Key::TcMessage, false);
-    }
-    views_->saveSettings();
-}
-
-void MainWindow::externalFileset(bool local)
-{
-    store_.settings().set(Key::TcFileSet, local ? LocalConnection : AliasConnection);
-    views_->saveSettings();
-}
-
 // --- Tools and help ---
-
-void MainWindow::departmentListWindow()
-{
-    departmentList()->choose();
-}
 
 void MainWindow::externalTimeclock()
 {

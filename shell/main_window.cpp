@@ -3,13 +3,15 @@
 #include "data/data_grid_widget.h"
 #include "data/database.h"
 #include "data/navigator_widget.h"
-#include "employees/department_list_dialog.h"
+#include "shell/command_table.h"
 #include "shell/comment_page.h"
 #include "shell/help_window.h"
-#include "shell/password_dialogs.h"
+#include "shell/hint_filter.h"
 #include "shell/personal_page.h"
+#include "shell/settings_toggles.h"
 #include "shell/text_page.h"
 #include "shell/time_page.h"
+#include "shell/tool_window_host.h"
 #include "shell/toolbar_icons.h"
 
 #include <QAction>
@@ -31,125 +33,6 @@
 namespace quorva {
 
 namespace {
-
-// Hints for the whole program follow Show Hints: while it is off, no tooltip is shown.
-// While the internal timeclock is open, every hint the pointer finds is also written into its
-// status line.
-class HintFilter : public QObject {
-public:
-    explicit HintFilter(QObject* parent) : QObject(parent) {}
-    bool enabled = false;
-    std::function<void(const QString&)> forward;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ToolTip) {
-            if (forward)
-                if (auto* w = qobject_cast<QWidget*>(watched))
-                    forward(w->toolTip());
-            if (!enabled)
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-HintFilter* hintFilter()
-{
-    static QPointer<HintFilter> filter;
-    if (!filter && qApp) {
-        filter = new HintFilter(qApp);
-        qApp->installEventFilter(filter);
-    }
-    return filter;
-}
-
-struct ActionDef {
-    Cmd cmd;
-    const char* text;
-    const char* shortcut;
-    const char* hint;
-    bool checkable;
-};
-
-// The menu texts, accelerators and hints of every command.
-const ActionDef ActionDefs[] = {
-    {Cmd::UseLocalFiles, "Use &Local Files", "", "Use the tables in the program's directory", true},
-    {Cmd::UseAlias, "Use &BDE Alias 'Quorva1'", "", "Use the tables of the alias Quorva1 (connections.ini)", true},
-    {Cmd::SpecifyPath, "Specify Dataset &Path", "", "Choose the directory that holds the tables", true},
-    {Cmd::RefreshData, "&Refresh Data", "F5", "Re-read all views", false},
-    {Cmd::SaveChanges, "&Save Changes", "Ctrl+S", "Save the settings and re-read all views", false},
-    {Cmd::OpenTextFile, "&Open Text File...", "", "Open a text file on the Text page", false},
-    {Cmd::SaveTextFile, "&Save Text File...", "", "Save the Text page to a file", false},
-    {Cmd::CloseTextFile, "&Close Text File", "", "Empty the Text page without saving", false},
-    {Cmd::PrintAttendance, "&Attendance Records", "", "Print the attendance incidents", false},
-    {Cmd::PrintComments, "&Comment Records", "", "Print the comment records", false},
-    {Cmd::PrintIndex, "&Employee Index", "", "Print the Employee Index", false},
-    {Cmd::PrintPersonal, "&Personal Data", "", "Print the personal data", false},
-    {Cmd::PrintTextFile, "&Text File", "", "Print the Text page", false},
-    {Cmd::SetPrintingFont, "Set Printing &Font...", "", "Choose the font of printed reports", false},
-    {Cmd::VerticalPrintSpacing, "&Vertical Print Spacing...", "", "Set the line spacing of printed reports", false},
-    {Cmd::PrinterSetup, "P&rinter Setup...", "", "Choose and set up the printer", false},
-    {Cmd::Exit, "E&xit", "Alt+X", "Exit Quorva", false},
-    {Cmd::Copy, "&Copy", "Ctrl+C", "Copy the value under the focus", false},
-    {Cmd::Paste, "&Paste", "Ctrl+V", "Paste into the value under the focus", false},
-    {Cmd::ChangeDepartment, "Change &Department", "", "Assign a department to the selected employee", false},
-    {Cmd::ChangeBadgeId, "Change &Badge/ID#", "", "Give the selected employee a new Badge/ID#", false},
-    {Cmd::ClearDate, "C&lear Date (Personal)", "", "Blank the date box that has the focus", false},
-    {Cmd::FindIndexBadge, "Index &Badge/ID#...", "Ctrl+F", "Find an employee by Badge/ID#", false},
-    {Cmd::FindIndexLastName, "Index &Last Name...", "", "Find an employee by last name", false},
-    {Cmd::FindIncidentCategory, "Incident &Category...", "", "Find the next incident of a category", false},
-    {Cmd::FindIncidentDate, "Incident &Date...", "", "Find the next incident of a date", false},
-    {Cmd::FindIncidentExcuse, "Incident &Excuse...", "", "Find the next incident whose excuse holds a text", false},
-    {Cmd::NewEmployee, "New &Employee", "Ctrl+E", "Add a new employee", false},
-    {Cmd::NewIncident, "New &Incident", "Ctrl+I", "Add an attendance incident", false},
-    {Cmd::DisplayByDepartment, "Display by &Department...", "", "Show one department's employees", true},
-    {Cmd::DisplayAll, "Display &All Employees", "", "Show every employee", true},
-    {Cmd::SortUnsorted, "&Unsorted (Editable)", "", "Stored order; the index can be edited", true},
-    {Cmd::SortBadgeId, "Sorted on &Badge/ID#", "", "Sorted by Badge/ID#; read-only", true},
-    {Cmd::SortLastName, "Sorted on &Last Name", "", "Sorted by last name; read-only", true},
-    {Cmd::ChangePassword, "Change &Password...", "", "Change the program's passwords", false},
-    {Cmd::PasswordUsage, "Password &Usage", "", "Ask for a password at start-up", true},
-    {Cmd::DeletionAutomatic, "&Automatic", "", "Automatic Deletion", true},
-    {Cmd::DeletionManual, "&Manual", "", "Manual Deletion", true},
-    {Cmd::IndexFormEntry, "Index &Form Entry", "", "Form Index Entry", true},
-    {Cmd::IndexManualEdit, "Index &Manual Edit", "", "Manual Index Entry", true},
-    {Cmd::IncidentFormEntry, "&Incident Form Entry", "", "Form Incident Entry", true},
-    {Cmd::IncidentManualEdit, "In&cident Manual Edit", "", "Manual Incident Entry", true},
-    {Cmd::CalendarAlarms, "Calendar &Alarms", "", "Check the calendar for alarms", true},
-    {Cmd::ShowHints, "Show &Hints", "", "Show Hints", true},
-    {Cmd::TimeDatabasesOpen, "&Open", "", "Open the work schedule, timeclock and punch views", true},
-    {Cmd::TimeDatabasesClose, "&Close", "", "Close the work schedule, timeclock and punch views", true},
-    {Cmd::LockTimeclockWindow, "&Lock Timeclock Window", "", "Keep the timeclock window in front", true},
-    {Cmd::EnableEmployeePasswords, "&Enable Employee Passwords", "", "Ask employees for their password at the timeclock", true},
-    {Cmd::MaskEmployeePasswords, "&Mask Employee Passwords", "", "Hide the employee passwords as they are typed", true},
-    {Cmd::SelectMessageFile, "&Select Message File...", "", "Choose the timeclock message text file", false},
-    {Cmd::MessageActive, "Message &Active", "", "Show the message file on the timeclock", true},
-    {Cmd::ExternalFilesetLocal, "&Local Files", "", "The external timeclock uses the local files", true},
-    {Cmd::ExternalFilesetAlias, "&BDE Alias 'Quorva1'", "", "The external timeclock uses the alias Quorva1", true},
-    {Cmd::ViewIncidents, "&Attendance Incidents", "", "Show Attendance Incidents", true},
-    {Cmd::ViewIndex, "&Employee Index", "", "Show Employee Index", true},
-    {Cmd::ViewPersonal, "&Personal Data, Comments", "", "Show Personal Data, Comments", true},
-    {Cmd::ViewToolbar, "&Toolbar", "", "Show the toolbar", true},
-    {Cmd::ImportUtility, "&Import Utility", "", "Import Utility", false},
-    {Cmd::QueryChart, "&Query && Chart", "", "Query & Chart", false},
-    {Cmd::AnniversaryUpdates, "&Anniversary Updates", "", "Anniversary Updates & Config.", false},
-    {Cmd::DepartmentList, "&Department List", "", "Maintain the department list", false},
-    {Cmd::FileClearing, "&File Clearing", "", "File Clearing", false},
-    {Cmd::MassUpdates, "&Mass Updates", "", "Mass Updates", false},
-    {Cmd::LatestRecords, "&Latest Records", "", "Latest Records", false},
-    {Cmd::CalendarWindow, "&Calendar && Alarms", "", "Calendar & Alarms", false},
-    {Cmd::CurrentClockPunches, "Current Clock &Punches", "", "Current Clock Punches", false},
-    {Cmd::InternalTimeclock, "&Internal Timeclock", "", "Starts Internal Timeclock", false},
-    {Cmd::ExternalTimeclock, "&External Timeclock", "", "Starts the external timeclock program", false},
-    {Cmd::RawDataViewer, "&Raw Data Viewer/Editor", "", "Raw Data Viewer", false},
-    {Cmd::HelpContents, "&Contents", "F1", "Help", false},
-    {Cmd::ToolFindEmployee, "Find Employee", "", "Find Employee", false},
-    {Cmd::ToolFindIncidentDate, "Find Incident by Date", "", "Find Incident by Date", false},
-    {Cmd::ToolHelp, "Help", "", "Help", false},
-    {Cmd::Recalculate, "&Recalculate", "", "Recalculates 2nd Record to Last Record", false},
-};
 
 QList<GridColumn> indexColumns()
 {
@@ -190,10 +73,12 @@ MainWindow::MainWindow(Interaction& ui, SettingsStore& store, QWidget* parent)
     quit_ = [] { QCoreApplication::exit(0); };
     views_->setDeletionHooks({[this](const QString& caption) { setWindowTitle(caption); },
                               [this] { alarmTimer_.stop(); }, [this] { startAlarmTimer(); }});
-    createActions();
+    commands_ = std::make_unique<CommandTable>(*this, ui_, store_, *views_);
+    tools_ = std::make_unique<ToolWindowHost>(*this, *commands_);
+    toggles_ = std::make_unique<SettingsToggles>(*this, *commands_, *tools_);
     createPanels();
-    createMenus();
-    createToolbar();
+    commands_->createMenus();
+    toolbar_ = commands_->createToolbar();
     wireCommands();
     hintFilter();
 }
@@ -205,158 +90,12 @@ MainWindow::~MainWindow()
 
 QAction* MainWindow::action(Cmd cmd) const
 {
-    const auto it = actions_.find(cmd);
-    return it == actions_.end() ? nullptr : it->second;
+    return commands_->action(cmd);
 }
 
 void MainWindow::trigger(Cmd cmd)
 {
-    if (QAction* a = action(cmd); a && a->isEnabled())
-        a->trigger();
-}
-
-void MainWindow::createActions()
-{
-    for (const ActionDef& d : ActionDefs) {
-        auto* a = new QAction(tr(d.text), this);
-        if (*d.shortcut)
-            a->setShortcut(QKeySequence(QString::fromLatin1(d.shortcut)));
-        a->setToolTip(tr(d.hint));
-        a->setStatusTip(tr(d.hint));
-        a->setCheckable(d.checkable);
-        // Until wireCommands() gives it a handler, a command is shown but cannot be given.
-        a->setEnabled(false);
-        actions_[d.cmd] = a;
-    }
-    // Exactly one item of each group is checked.
-    auto group = [this](std::initializer_list<Cmd> cmds) {
-        auto* g = new QActionGroup(this);
-        g->setExclusive(true);
-        for (Cmd c : cmds)
-            g->addAction(action(c));
-    };
-    group({Cmd::UseLocalFiles, Cmd::UseAlias, Cmd::SpecifyPath});
-    group({Cmd::DisplayByDepartment, Cmd::DisplayAll});
-    group({Cmd::SortUnsorted, Cmd::SortBadgeId, Cmd::SortLastName});
-    group({Cmd::DeletionAutomatic, Cmd::DeletionManual});
-    group({Cmd::IndexFormEntry, Cmd::IndexManualEdit});
-    group({Cmd::IncidentFormEntry, Cmd::IncidentManualEdit});
-    group({Cmd::TimeDatabasesOpen, Cmd::TimeDatabasesClose});
-    group({Cmd::ExternalFilesetLocal, Cmd::ExternalFilesetAlias});
-    action(Cmd::UseLocalFiles)->setChecked(true);
-    action(Cmd::SortUnsorted)->setChecked(true);
-}
-
-void MainWindow::createMenus()
-{
-    QMenuBar* bar = menuBar();
-    auto add = [this](QMenu* menu, std::initializer_list<Cmd> cmds) {
-        for (Cmd c : cmds)
-            menu->addAction(action(c));
-    };
-    QMenu* file = bar->addMenu(tr("&File"));
-    add(file->addMenu(tr("&Dataset Connection...")), {Cmd::UseLocalFiles, Cmd::UseAlias, Cmd::SpecifyPath});
-    add(file, {Cmd::RefreshData, Cmd::SaveChanges});
-    file->addSeparator();
-    add(file->addMenu(tr("&Text File...")), {Cmd::OpenTextFile, Cmd::SaveTextFile, Cmd::CloseTextFile});
-    add(file->addMenu(tr("&Print...")),
-        {Cmd::PrintAttendance, Cmd::PrintComments, Cmd::PrintIndex, Cmd::PrintPersonal, Cmd::PrintTextFile});
-    add(file, {Cmd::SetPrintingFont, Cmd::VerticalPrintSpacing, Cmd::PrinterSetup});
-    file->addSeparator();
-    add(file, {Cmd::Exit});
-
-    QMenu* edit = bar->addMenu(tr("&Edit"));
-    add(edit, {Cmd::Copy, Cmd::Paste});
-    edit->addSeparator();
-    add(edit, {Cmd::ChangeDepartment, Cmd::ChangeBadgeId});
-    edit->addSeparator();
-    add(edit, {Cmd::ClearDate});
-
-    add(bar->addMenu(tr("F&ind")), {Cmd::FindIndexBadge, Cmd::FindIndexLastName, Cmd::FindIncidentCategory,
-                                    Cmd::FindIncidentDate, Cmd::FindIncidentExcuse});
-    add(bar->addMenu(tr("&New Entry")), {Cmd::NewEmployee, Cmd::NewIncident});
-
-    QMenu* options = bar->addMenu(tr("&Options"));
-    QMenu* index = options->addMenu(tr("&Employee Index..."));
-    add(index, {Cmd::DisplayByDepartment, Cmd::DisplayAll});
-    index->addSeparator();
-    add(index, {Cmd::SortUnsorted, Cmd::SortBadgeId, Cmd::SortLastName});
-    add(options, {Cmd::ChangePassword, Cmd::PasswordUsage});
-    add(options->addMenu(tr("Employee &Deletion...")), {Cmd::DeletionAutomatic, Cmd::DeletionManual});
-    QMenu* entries = options->addMenu(tr("&New Entries..."));
-    add(entries, {Cmd::IndexFormEntry, Cmd::IndexManualEdit});
-    entries->addSeparator();
-    add(entries, {Cmd::IncidentFormEntry, Cmd::IncidentManualEdit});
-    add(options, {Cmd::CalendarAlarms, Cmd::ShowHints});
-    add(options->addMenu(tr("&Time Databases...")), {Cmd::TimeDatabasesOpen, Cmd::TimeDatabasesClose});
-    QMenu* clock = options->addMenu(tr("T&imeclock..."));
-    add(clock, {Cmd::LockTimeclockWindow, Cmd::EnableEmployeePasswords, Cmd::MaskEmployeePasswords});
-    clock->addSeparator();
-    add(clock, {Cmd::SelectMessageFile, Cmd::MessageActive});
-    clock->addSeparator();
-    add(clock->addMenu(tr("E&xternal Timeclock Fileset...")), {Cmd::ExternalFilesetLocal, Cmd::ExternalFilesetAlias});
-    add(options->addMenu(tr("&View...")), {Cmd::ViewIncidents, Cmd::ViewIndex, Cmd::ViewPersonal, Cmd::ViewToolbar});
-
-    QMenu* tools = bar->addMenu(tr("&Tools"));
-    add(tools, {Cmd::ImportUtility, Cmd::QueryChart, Cmd::AnniversaryUpdates, Cmd::DepartmentList, Cmd::FileClearing,
-                Cmd::MassUpdates, Cmd::LatestRecords, Cmd::CalendarWindow, Cmd::CurrentClockPunches});
-    add(tools->addMenu(tr("&Timeclocks...")), {Cmd::InternalTimeclock, Cmd::ExternalTimeclock});
-    add(tools, {Cmd::RawDataViewer});
-    add(bar->addMenu(tr("&Help")), {Cmd::HelpContents});
-    for (QMenu* m : bar->findChildren<QMenu*>())
-        m->setToolTipsVisible(true);
-}
-
-void MainWindow::createToolbar()
-{
-    toolbar_ = addToolBar(tr("Toolbar"));
-    toolbar_->setObjectName(QStringLiteral("toolbar"));
-    toolbar_->setMovable(false);
-    toolbar_->setIconSize(QSize(16, 16));
-    toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 1px; margin: 0px; }"));
-    const struct {
-        Cmd cmd;
-        ToolIcon icon;
-        const char* hint;
-        bool separatorAfter;
-    } buttons[] = {
-        {Cmd::Exit, ToolIcon::Exit, "Exit Quorva", false},
-        {Cmd::ShowHints, ToolIcon::Hints, "Show Hints", true},
-        {Cmd::DeletionAutomatic, ToolIcon::AutoDelete, "Automatic Deletion", false},
-        {Cmd::DeletionManual, ToolIcon::ManualDelete, "Manual Deletion", true},
-        {Cmd::ViewIndex, ToolIcon::ShowIndex, "Show Employee Index", false},
-        {Cmd::ToolFindEmployee, ToolIcon::FindEmployee, "Find Employee", false},
-        {Cmd::IndexFormEntry, ToolIcon::FormEntry, "Form Index Entry", false},
-        {Cmd::IndexManualEdit, ToolIcon::ManualEntry, "Manual Index Entry", true},
-        {Cmd::ViewIncidents, ToolIcon::ShowIncidents, "Show Attendance Incidents", false},
-        {Cmd::ToolFindIncidentDate, ToolIcon::FindDate, "Find Incident by Date", false},
-        {Cmd::IncidentFormEntry, ToolIcon::FormEntry, "Form Incident Entry", false},
-        {Cmd::IncidentManualEdit, ToolIcon::ManualEntry, "Manual Incident Entry", true},
-        {Cmd::ViewPersonal, ToolIcon::ShowPersonal, "Show Personal Data, Comments", true},
-        {Cmd::FileClearing, ToolIcon::FileClearing, "File Clearing", false},
-        {Cmd::ImportUtility, ToolIcon::Import, "Import Utility", false},
-        {Cmd::MassUpdates, ToolIcon::MassUpdates, "Mass Updates", false},
-        {Cmd::QueryChart, ToolIcon::QueryChart, "Query & Chart", false},
-        {Cmd::InternalTimeclock, ToolIcon::Timeclock, "Starts Internal Timeclock", false},
-        {Cmd::LatestRecords, ToolIcon::LatestRecords, "Latest Records", false},
-        {Cmd::CalendarWindow, ToolIcon::Calendar, "Calendar & Alarms", false},
-        {Cmd::AnniversaryUpdates, ToolIcon::Anniversary, "Anniversary Updates & Config.", false},
-        {Cmd::RawDataViewer, ToolIcon::RawData, "Raw Data Viewer", false},
-        {Cmd::CurrentClockPunches, ToolIcon::Punches, "Current Clock Punches", true},
-        {Cmd::ToolHelp, ToolIcon::Help, "Help", false},
-    };
-    for (const auto& b : buttons) {
-        // A toolbar button shares its menu item's action, and so its check, its group and its
-        // hint; the picture shows in the menu as well.
-        QAction* a = action(b.cmd);
-        a->setIcon(toolIcon(b.icon));
-        Q_ASSERT(a->toolTip() == tr(b.hint));
-        toolbar_->addAction(a);
-        if (QWidget* w = toolbar_->widgetForAction(a))
-            w->setObjectName(QString::fromLatin1(b.hint));
-        if (b.separatorAfter)
-            toolbar_->addSeparator();
-    }
+    commands_->trigger(cmd);
 }
 
 void MainWindow::createPanels()
@@ -415,8 +154,8 @@ void MainWindow::createPanels()
     recalcButton_->setText(tr("&Recalculate"));
     recalcButton_->setToolTip(tr("Recalculates 2nd Record to Last Record"));
     recalcButton_->setEnabled(false);
-    connect(recalcButton_, &QPushButton::clicked, this, [this] { trigger(Cmd::Recalculate); });
-    connect(action(Cmd::Recalculate), &QAction::enabledChanged, recalcButton_, &QPushButton::setEnabled);
+    connect(recalcButton_, &QPushButton::clicked, this, [this] { commands_->trigger(Cmd::Recalculate); });
+    connect(commands_->action(Cmd::Recalculate), &QAction::enabledChanged, recalcButton_, &QPushButton::setEnabled);
     ahead->addWidget(recalcButton_);
     al->addLayout(ahead);
     incidentGrid_ = new DataGridWidget(incidentsPanel_);
@@ -464,118 +203,47 @@ void MainWindow::reportError(const QString& message)
     ui_.error(message);
 }
 
-void MainWindow::run(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const EngineError& e) {
-        ui_.error(e.message());
-    } catch (const Abort&) {
-    }
-    // A refused or cancelled command leaves every check as the state really is.
-    syncChecks();
-}
-
-void MainWindow::wire(Cmd cmd, std::function<void()> handler)
-{
-    QAction* a = action(cmd);
-    connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] { run(handler); });
-    a->setEnabled(true);
-}
-
 void MainWindow::wireCommands()
 {
-    // The one place where commands get their handlers. A window of a later subsystem is
-    // enabled by adding its line here; until then its menu item and button stay disabled:
-    //   ImportUtility, QueryChart, CalendarWindow, CurrentClockPunches, InternalTimeclock,
-    //   RawDataViewer and the five Print items.
-    wire(Cmd::UseLocalFiles, [this] { useLocalFiles(); });
-    wire(Cmd::UseAlias, [this] { useAlias(); });
-    wire(Cmd::SpecifyPath, [this] { specifyPath(); });
-    wire(Cmd::RefreshData, [this] { views_->refresh(); });
-    wire(Cmd::SaveChanges, [this] { views_->saveAndRefresh(); });
-    wire(Cmd::OpenTextFile, [this] { textPage_->openFile(); });
-    wire(Cmd::SaveTextFile, [this] { textPage_->saveFile(); });
-    wire(Cmd::CloseTextFile, [this] { textPage_->closeFile(); });
-    wire(Cmd::SetPrintingFont, [this] { setPrintingFont(); });
-    wire(Cmd::VerticalPrintSpacing, [this] { verticalPrintSpacing(); });
-    wire(Cmd::PrinterSetup, [this] { printerSetup(); });
-    wire(Cmd::Exit, [this] { exitProgram(); });
-    wire(Cmd::Copy, [this] { copy(); });
-    wire(Cmd::Paste, [this] { paste(); });
-    wire(Cmd::ChangeDepartment, [this] { changeDepartment(); });
-    wire(Cmd::ChangeBadgeId, [this] { changeBadgeId(); });
-    wire(Cmd::ClearDate, [this] { clearDate(); });
-    wire(Cmd::FindIndexBadge, [this] { findEmployee(true, true); });
-    wire(Cmd::FindIndexLastName, [this] { findEmployee(false, true); });
-    wire(Cmd::FindIncidentCategory, [this] { findIncident(IncidentFind::Category, true); });
-    wire(Cmd::FindIncidentDate, [this] { findIncident(IncidentFind::Date, true); });
-    wire(Cmd::FindIncidentExcuse, [this] { findIncident(IncidentFind::Excuse, true); });
-    wire(Cmd::ToolFindEmployee, [this] { findEmployee(true, false); });
-    wire(Cmd::ToolFindIncidentDate, [this] { findIncident(IncidentFind::Date, false); });
-    wire(Cmd::NewEmployee, [this] { newEmployee(); });
-    wire(Cmd::DisplayByDepartment, [this] { displayByDepartment(); });
-    wire(Cmd::DisplayAll, [this] { displayAll(); });
-    wire(Cmd::SortUnsorted, [this] { setSort(IndexSort::Unsorted, Cmd::SortUnsorted); });
-    wire(Cmd::SortBadgeId, [this] { setSort(IndexSort::BadgeId, Cmd::SortBadgeId); });
-    wire(Cmd::SortLastName, [this] { setSort(IndexSort::LastName, Cmd::SortLastName); });
-    wire(Cmd::ChangePassword, [this] { changePassword(); });
-    wire(Cmd::PasswordUsage, [this] { passwordUsage(); });
-    wire(Cmd::DeletionAutomatic, [this] { setMode(Key::Deletion, QStringLiteral("automatic"), Cmd::DeletionAutomatic); });
-    wire(Cmd::DeletionManual, [this] { setMode(Key::Deletion, QStringLiteral("manual"), Cmd::DeletionManual); });
-    wire(Cmd::IndexFormEntry, [this] { setMode(Key::EmpIndex, QStringLiteral("form"), Cmd::IndexFormEntry); });
-    wire(Cmd::IndexManualEdit, [this] { setMode(Key::EmpIndex, QStringLiteral("manual"), Cmd::IndexManualEdit); });
-    wire(Cmd::IncidentFormEntry,
-         [this] { setMode(Key::QuorvaIncidents, QStringLiteral("form"), Cmd::IncidentFormEntry); });
-    wire(Cmd::IncidentManualEdit,
-         [this] { setMode(Key::QuorvaIncidents, QStringLiteral("manual"), Cmd::IncidentManualEdit); });
-    wire(Cmd::CalendarAlarms, [this] { toggleCalendarAlarms(); });
-    wire(Cmd::ShowHints, [this] { toggleShowHints(); });
-    wire(Cmd::TimeDatabasesOpen, [this] { timeDatabases(true); });
-    wire(Cmd::TimeDatabasesClose, [this] { timeDatabases(false); });
-    wire(Cmd::LockTimeclockWindow, [this] { toggleSetting(Cmd::LockTimeclockWindow, Key::Ltcw); });
-    wire(Cmd::EnableEmployeePasswords, [this] { toggleSetting(Cmd::EnableEmployeePasswords, Key::Eep); });
-    wire(Cmd::MaskEmployeePasswords, [this] { toggleSetting(Cmd::MaskEmployeePasswords, Key::Mep); });
-    wire(Cmd::SelectMessageFile, [this] { selectMessageFile(); });
-    wire(Cmd::MessageActive, [this] { messageActive(); });
-    wire(Cmd::ExternalFilesetLocal, [this] { externalFileset(true); });
-    wire(Cmd::ExternalFilesetAlias, [this] { externalFileset(false); });
-    wire(Cmd::ViewIncidents, [this] { toggleView(Cmd::ViewIncidents, Key::ViewAtndDb); });
-    wire(Cmd::ViewIndex, [this] { toggleView(Cmd::ViewIndex, Key::ViewIndex); });
-    wire(Cmd::ViewPersonal, [this] { toggleView(Cmd::ViewPersonal, Key::ViewPersonal); });
-    wire(Cmd::ViewToolbar, [this] { toggleView(Cmd::ViewToolbar, Key::ViewToolbar); });
-    wire(Cmd::DepartmentList, [this] { departmentListWindow(); });
-    wire(Cmd::NewIncident, [this] { newIncident(); });
-    wire(Cmd::Recalculate, [this] { recalculate(); });
-    wire(Cmd::FileClearing, [this] { fileClearing(); });
-    wire(Cmd::MassUpdates, [this] { massUpdates(); });
-    wire(Cmd::AnniversaryUpdates, [this] { anniversaryUpdates(); });
-    wire(Cmd::LatestRecords, [this] { showLatestRecords(); });
-    wire(Cmd::ExternalTimeclock, [this] { externalTimeclock(); });
-    wire(Cmd::HelpContents, [this] { helpContents(); });
-    wire(Cmd::ToolHelp, [this] {
+    // The main window's own commands; the settings toggles and the tool windows wire theirs.
+    // A command nothing wires stays disabled, its menu item and button shown greyed.
+    CommandTable& c = *commands_;
+    toggles_->wireCommands();
+    tools_->wireCommands();
+    c.wire(Cmd::RefreshData, [this] { views_->refresh(); });
+    c.wire(Cmd::SaveChanges, [this] { views_->saveAndRefresh(); });
+    c.wire(Cmd::OpenTextFile, [this] { textPage_->openFile(); });
+    c.wire(Cmd::SaveTextFile, [this] { textPage_->saveFile(); });
+    c.wire(Cmd::CloseTextFile, [this] { textPage_->closeFile(); });
+    c.wire(Cmd::SetPrintingFont, [this] { setPrintingFont(); });
+    c.wire(Cmd::VerticalPrintSpacing, [this] { verticalPrintSpacing(); });
+    c.wire(Cmd::PrinterSetup, [this] { printerSetup(); });
+    c.wire(Cmd::Exit, [this] { exitProgram(); });
+    c.wire(Cmd::Copy, [this] { copy(); });
+    c.wire(Cmd::Paste, [this] { paste(); });
+    c.wire(Cmd::ChangeDepartment, [this] { changeDepartment(); });
+    c.wire(Cmd::ChangeBadgeId, [this] { changeBadgeId(); });
+    c.wire(Cmd::ClearDate, [this] { clearDate(); });
+    c.wire(Cmd::FindIndexBadge, [this] { findEmployee(true, true); });
+    c.wire(Cmd::FindIndexLastName, [this] { findEmployee(false, true); });
+    c.wire(Cmd::FindIncidentCategory, [this] { findIncident(IncidentFind::Category, true); });
+    c.wire(Cmd::FindIncidentDate, [this] { findIncident(IncidentFind::Date, true); });
+    c.wire(Cmd::FindIncidentExcuse, [this] { findIncident(IncidentFind::Excuse, true); });
+    c.wire(Cmd::ToolFindEmployee, [this] { findEmployee(true, false); });
+    c.wire(Cmd::ToolFindIncidentDate, [this] { findIncident(IncidentFind::Date, false); });
+    c.wire(Cmd::DisplayByDepartment, [this] { displayByDepartment(); });
+    c.wire(Cmd::DisplayAll, [this] { displayAll(); });
+    c.wire(Cmd::SortUnsorted, [this] { setSort(IndexSort::Unsorted, Cmd::SortUnsorted); });
+    c.wire(Cmd::SortBadgeId, [this] { setSort(IndexSort::BadgeId, Cmd::SortBadgeId); });
+    c.wire(Cmd::SortLastName, [this] { setSort(IndexSort::LastName, Cmd::SortLastName); });
+    c.wire(Cmd::ChangePassword, [this] { changePassword(); });
+    c.wire(Cmd::PasswordUsage, [this] { passwordUsage(); });
+    c.wire(Cmd::ExternalTimeclock, [this] { externalTimeclock(); });
+    c.wire(Cmd::HelpContents, [this] { helpContents(); });
+    c.wire(Cmd::ToolHelp, [this] {
         views_->saveSettings();
         helpContents();
     });
-}
-
-void MainWindow::setCheck(Cmd cmd, bool on)
-{
-    action(cmd)->setChecked(on);
-}
-
-DepartmentListDialog* MainWindow::departmentList()
-{
-    if (!departmentList_)
-        departmentList_ = new DepartmentListDialog(store_, ui_, this);
-    return departmentList_;
-}
-
-PasswordRequiredDialog* MainWindow::passwordDialog()
-{
-    if (!passwordDialog_)
-        passwordDialog_ = new PasswordRequiredDialog(store_.passwords(), ui_, this);
-    return passwordDialog_;
 }
 
 void MainWindow::startAlarmTimer()
@@ -586,8 +254,8 @@ void MainWindow::startAlarmTimer()
 
 bool MainWindow::setUp()
 {
-    // 1-2: the hint forwarder belongs to the timeclock window; the modal guards start clear.
-    newEmployeeOpen_ = changePasswordOpen_ = pathDialogOpen_ = false;
+    // 1-2: the hint forwarder belongs to the timeclock window; the modal guards start clear
+    // (the tool-window host starts with none open).
     // 3-4: the program's directory and the local connection.
     const QString home = store_.paths().home;
     views_->setConnections(Connections(home, store_.paths().configDir));
@@ -606,38 +274,38 @@ bool MainWindow::setUp()
     // 7: the stored connection (or this run's --data directory).
     const QString name = dataOverride_.isEmpty() ? views_->storedDatabaseName() : dataOverride_;
     views_->setDatabaseName(name);
-    connectionItem_ = !dataOverride_.isEmpty()                  ? Cmd::SpecifyPath
-                      : s.dataSet() == DataSetKind::Alias       ? Cmd::UseAlias
-                      : s.dataSet() == DataSetKind::Specified   ? Cmd::SpecifyPath
-                                                                : Cmd::UseLocalFiles;
+    commands_->setConnectionItem(!dataOverride_.isEmpty()                ? Cmd::SpecifyPath
+                                 : s.dataSet() == DataSetKind::Alias     ? Cmd::UseAlias
+                                 : s.dataSet() == DataSetKind::Specified ? Cmd::SpecifyPath
+                                                                         : Cmd::UseLocalFiles);
     // 8, 10: the index with the stored filter, the linked views and, when stored open, the
     // time views.
     views_->openAll();
     updateIndexHint();
-    setCheck(s.allDepartments() ? Cmd::DisplayAll : Cmd::DisplayByDepartment, true);
-    setCheck(s.timeDataOpen() ? Cmd::TimeDatabasesOpen : Cmd::TimeDatabasesClose, true);
+    commands_->setCheck(s.allDepartments() ? Cmd::DisplayAll : Cmd::DisplayByDepartment, true);
+    commands_->setCheck(s.timeDataOpen() ? Cmd::TimeDatabasesOpen : Cmd::TimeDatabasesClose, true);
     // 9: the timeclock options.
-    setCheck(s.timeclockFileSetLocal() ? Cmd::ExternalFilesetLocal : Cmd::ExternalFilesetAlias, true);
-    setCheck(Cmd::LockTimeclockWindow, s.lockTimeclockWindow());
-    setCheck(Cmd::EnableEmployeePasswords, s.employeePasswordsEnabled());
-    setCheck(Cmd::MaskEmployeePasswords, s.maskEmployeePasswords());
+    commands_->setCheck(s.timeclockFileSetLocal() ? Cmd::ExternalFilesetLocal : Cmd::ExternalFilesetAlias, true);
+    commands_->setCheck(Cmd::LockTimeclockWindow, s.lockTimeclockWindow());
+    commands_->setCheck(Cmd::EnableEmployeePasswords, s.employeePasswordsEnabled());
+    commands_->setCheck(Cmd::MaskEmployeePasswords, s.maskEmployeePasswords());
     // 11: the alarm timer; saves take its interval.
     alarmTimer_.setInterval(s.alarmCheckFreq());
     store_.setAlarmIntervalSource([this] { return alarmTimer_.interval(); });
     if (s.alarmsOn())
         alarmTimer_.start();
-    setCheck(Cmd::CalendarAlarms, s.alarmsOn());
+    commands_->setCheck(Cmd::CalendarAlarms, s.alarmsOn());
     // 12: the timeclock message warnings.
-    setCheck(Cmd::MessageActive, s.timeclockMessage());
+    commands_->setCheck(Cmd::MessageActive, s.timeclockMessage());
     if (s.timeclockMessage())
-        timeclockMessageWarnings(true);
+        toggles_->timeclockMessageWarnings(true);
     // 13-14: checks and panels as stored.
-    setCheck(Cmd::PasswordUsage, store_.passwords().publicOn || store_.passwords().masterOn);
+    commands_->setCheck(Cmd::PasswordUsage, store_.passwords().publicOn || store_.passwords().masterOn);
     applySettingsToControls();
     // 15: the password, once per start, before the window is shown.
     if (!passwordChecked_ && (store_.passwords().publicOn || store_.passwords().masterOn)) {
         passwordChecked_ = true;
-        if (!passwordGate())
+        if (!tools_->passwordGate())
             return false;
     }
     passwordChecked_ = true;
@@ -653,34 +321,7 @@ void MainWindow::applySettingsToControls()
     notebook_->setVisible(s.showPersonalPanel());
     horizontal_->setVisible(s.showIndexPanel() || s.showPersonalPanel());
     toolbar_->setVisible(s.showToolbar());
-    syncChecks();
-}
-
-void MainWindow::syncChecks()
-{
-    const Settings& s = store_.settings();
-    setCheck(connectionItem_, true);
-    setCheck(Cmd::ShowHints, s.showHints());
-    setCheck(Cmd::ViewIndex, s.showIndexPanel());
-    setCheck(Cmd::ViewIncidents, s.showIncidentsPanel());
-    setCheck(Cmd::ViewPersonal, s.showPersonalPanel());
-    setCheck(Cmd::ViewToolbar, s.showToolbar());
-    setCheck(s.indexFormEntry() ? Cmd::IndexFormEntry : Cmd::IndexManualEdit, true);
-    setCheck(s.incidentFormEntry() ? Cmd::IncidentFormEntry : Cmd::IncidentManualEdit, true);
-    setCheck(s.deletionAutomatic() ? Cmd::DeletionAutomatic : Cmd::DeletionManual, true);
-    setCheck(s.allDepartments() ? Cmd::DisplayAll : Cmd::DisplayByDepartment, true);
-    setCheck(views_->sort() == IndexSort::Unsorted ? Cmd::SortUnsorted
-             : views_->sort() == IndexSort::BadgeId ? Cmd::SortBadgeId
-                                                    : Cmd::SortLastName,
-             true);
-    setCheck(views_->timeViewsOpen() ? Cmd::TimeDatabasesOpen : Cmd::TimeDatabasesClose, true);
-    setCheck(s.timeclockFileSetLocal() ? Cmd::ExternalFilesetLocal : Cmd::ExternalFilesetAlias, true);
-    setCheck(Cmd::LockTimeclockWindow, s.lockTimeclockWindow());
-    setCheck(Cmd::EnableEmployeePasswords, s.employeePasswordsEnabled());
-    setCheck(Cmd::MaskEmployeePasswords, s.maskEmployeePasswords());
-    setCheck(Cmd::CalendarAlarms, s.alarmsOn());
-    setCheck(Cmd::MessageActive, s.timeclockMessage());
-    setCheck(Cmd::PasswordUsage, store_.passwords().publicOn || store_.passwords().masterOn);
+    commands_->syncChecks();
 }
 
 void MainWindow::updateIndexHint()
@@ -688,13 +329,6 @@ void MainWindow::updateIndexHint()
     const QString dept = views_->departmentFilter();
     indexGrid_->setToolTip(dept.isEmpty() ? tr("Employee Index Data Grid, All Departments")
                                           : tr("Employee Index Data Grid, Department: ") + dept);
-}
-
-bool MainWindow::passwordGate()
-{
-    PasswordRequiredDialog* dialog = passwordDialog();
-    dialog->setPasswords(store_.passwords());
-    return dialog->exec() == QDialog::Accepted;
 }
 
 void MainWindow::placeOnScreen()
@@ -724,32 +358,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (qobject_cast<HelpWindow*>(w))
             w->close();
     event->accept();
-}
-
-void MainWindow::runTimeclock(const std::function<void()>& showModal, std::function<void(const QString&)> hintForwarder)
-{
-    if (timeclockOpen_)
-        return;
-    views_->saveSettings();
-    const bool alarmsWereRunning = alarmTimer_.isActive();
-    alarmTimer_.stop();
-    timeclockOpen_ = true;
-    hintFilter()->forward = std::move(hintForwarder);
-    auto restore = [&] {
-        hintFilter()->forward = {};
-        if (isMinimized())
-            showNormal();
-        timeclockOpen_ = false;
-        if (alarmsWereRunning)
-            alarmTimer_.start();
-    };
-    try {
-        showModal();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
 }
 
 QPrinter* MainWindow::printer()

@@ -1,7 +1,9 @@
 #pragma once
 // The main window: toolbar, Employee Index panel, notebook (Personal, Comment, Time, Text) and
-// Attendance Incidents panel, with every menu command. The views themselves live in MainViews;
-// this class shows them and turns commands into calls on them.
+// Attendance Incidents panel. The views themselves live in MainViews; the commands' actions,
+// menus and toolbar in CommandTable; the setting commands in SettingsToggles; the windows it
+// opens in ToolWindowHost. This class shows the panels, sets up the program and runs the
+// commands that act on the panels.
 
 #include "data/settings_store.h"
 #include "shell/command_ids.h"
@@ -10,15 +12,11 @@
 
 #include <QFont>
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 #include <functional>
-#include <map>
 #include <memory>
 
 class QAction;
-class QDialog;
-class QActionGroup;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -28,16 +26,15 @@ class QToolBar;
 
 namespace quorva {
 
+class CommandTable;
 class DataGridWidget;
 class NavigatorWidget;
 class PersonalPage;
 class CommentPage;
 class TimePage;
 class TextPage;
-class DepartmentListDialog;
-class PasswordRequiredDialog;
-class HelpWindow;
-class LatestRecordsWindow;
+class SettingsToggles;
+class ToolWindowHost;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -55,45 +52,24 @@ public:
     Interaction& ui() { return ui_; }
     SettingsStore& store() { return store_; }
 
-    // Commands: the action behind a menu item or toolbar button, and running it.
+    CommandTable& commands() { return *commands_; }
+    SettingsToggles& toggles() { return *toggles_; }
+    ToolWindowHost& tools() { return *tools_; }
+
+    // The action behind a menu item or toolbar button, and running it.
     QAction* action(Cmd cmd) const;
     void trigger(Cmd cmd);
-    // Gives a command its handler and enables it. Engine errors end the command with their
-    // message.
-    void wire(Cmd cmd, std::function<void()> handler);
-
-    // Long-lived windows created at start-up.
-    DepartmentListDialog* departmentList();
-    PasswordRequiredDialog* passwordDialog();
-    LatestRecordsWindow* latestRecords();
-    void createPasswordDialog() { passwordDialog(); }
 
     // What ends the program when a password is refused (tests replace it).
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
-    // Asks for the required password; false when it was refused.
-    bool passwordGate();
 
-    // The internal timeclock's steps around its window: save the settings, stop the alarm
-    // timer, mark the timeclock open (hints then go to its status line through
-    // hintForwarder), run showModal, restore the main window, mark it closed and restart the
-    // alarm timer if it had been running. Does nothing while the timeclock is already open.
-    void runTimeclock(const std::function<void()>& showModal, std::function<void(const QString&)> hintForwarder = {});
-    bool timeclockOpen() const { return timeclockOpen_; }
-
-    // A modal tool window with the steps the main window owes it. Later windows open through
-    // this: Query & Chart and Import Utility {save, reread for Import}, the raw data editor
-    // {no save, reread}, and so on.
-    struct ToolSteps {
-        bool saveSettingsFirst = true;     // the settings are saved before the window opens
-        bool manualIncidentEntry = false;  // incident entry is "manual" while it is open
-        bool rereadAfter = false;          // all views are re-read after it closes
-    };
-    // Runs the window create() makes, modally, unless the command's window is already open;
-    // the hourglass shows while it is created.
-    void runToolWindow(Cmd cmd, const ToolSteps& steps, const std::function<std::unique_ptr<QDialog>()>& create);
+    // Shows the panels, the toolbar and the checks as the settings say.
+    void applySettingsToControls();
 
     // The alarm timer (its check is done by the alarm monitor, connected to its timeout).
     QTimer& alarmTimer() { return alarmTimer_; }
+    // Starts it with the stored interval.
+    void startAlarmTimer();
     // The font every printed report uses, for this run only.
     QFont printingFont() const { return printingFont_; }
     QPrinter* printer();
@@ -123,24 +99,13 @@ protected:
 
 private:
     // Building (main_window.cpp).
-    void createActions();
-    void createMenus();
-    void createToolbar();
     void createPanels();
     void wireCommands();
-    void applySettingsToControls();
-    void setCheck(Cmd cmd, bool on);
-    void syncChecks();
-    void run(const std::function<void()>& command);
     void reportError(const QString& message);
     void updateIndexHint();
     void placeOnScreen();
 
     // Commands (main_commands.cpp).
-    void useConnection(const QString& name, Cmd item, const QString& dataSet, const QString& dataSetPath);
-    void useLocalFiles();
-    void useAlias();
-    void specifyPath();
     void setPrintingFont();
     void verticalPrintSpacing();
     void printerSetup();
@@ -152,43 +117,24 @@ private:
     void clearDate();
     void findEmployee(bool byBadge, bool fromMenu);
     void findIncident(IncidentFind kind, bool fromMenu);
-    void newEmployee();
     void displayByDepartment();
     void displayAll();
     void setSort(IndexSort sort, Cmd item);
     void changePassword();
     void passwordUsage();
-    void setMode(Key key, const QString& value, Cmd item);
-    void toggleSetting(Cmd cmd, Key key);
-    void toggleView(Cmd cmd, Key key);
-    void toggleShowHints();
-    void toggleCalendarAlarms();
-    void timeDatabases(bool open);
-    void selectMessageFile();
-    void messageActive();
-    void timeclockMessageWarnings(bool fromSetUp);
-    void externalFileset(bool local);
-    void departmentListWindow();
     void externalTimeclock();
     void helpContents(const QString& topic = QString());
     bool indexInsert();
     bool incidentInsert();
     bool confirmDelete();
-    void startAlarmTimer();
-
-    // Leave windows (main_tools.cpp).
-    void newIncident();
-    void recalculate();
-    void fileClearing();
-    void massUpdates();
-    void anniversaryUpdates();
-    void showLatestRecords();
 
     Interaction& ui_;
     SettingsStore& store_;
     std::unique_ptr<MainViews> views_;
     QString dataOverride_;
-    std::map<Cmd, QAction*> actions_;
+    std::unique_ptr<CommandTable> commands_;
+    std::unique_ptr<ToolWindowHost> tools_;
+    std::unique_ptr<SettingsToggles> toggles_;
     std::function<void()> quit_;
 
     QToolBar* toolbar_ = nullptr;
@@ -207,21 +153,11 @@ private:
     TimePage* timePage_ = nullptr;
     TextPage* textPage_ = nullptr;
 
-    QPointer<DepartmentListDialog> departmentList_;
-    QPointer<PasswordRequiredDialog> passwordDialog_;
-    QPointer<LatestRecordsWindow> latestRecords_;
     std::unique_ptr<QPrinter> printer_;
     QFont printingFont_;
     QTimer alarmTimer_;
     bool shownOnce_ = false;
     bool passwordChecked_ = false;
-    // Guards of the modal tool windows: while one is open its command does nothing.
-    bool newEmployeeOpen_ = false;
-    bool changePasswordOpen_ = false;
-    bool pathDialogOpen_ = false;
-    std::map<Cmd, bool> toolOpen_;
-    bool timeclockOpen_ = false;
-    Cmd connectionItem_ = Cmd::UseLocalFiles;
 };
 
 }  // namespace quorva

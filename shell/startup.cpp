@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "shell/main_window.h"
+#include "shell/tool_window_host.h"
 #include "shell/toolbar_icons.h"
 
 #include <QApplication>
@@ -72,13 +73,13 @@ int SplashWindow::progress() const
 std::vector<StartupStep> longLivedWindows()
 {
     return {
-        {20, QStringLiteral("Department List"), [](MainWindow& w) { w.departmentList(); }},
+        {20, QStringLiteral("Department List"), [](MainWindow& w) { w.tools().departmentList(); }},
         {25, QStringLiteral("table restructuring window"), {}},
         {35, QStringLiteral("print window"), {}},
         {50, QStringLiteral("current punches window"), {}},
         {65, QStringLiteral("calendar window"), {}},
-        {80, QStringLiteral("latest records window"), [](MainWindow& w) { w.latestRecords(); }},
-        {90, QStringLiteral("Password Required!"), [](MainWindow& w) { w.createPasswordDialog(); }},
+        {80, QStringLiteral("latest records window"), [](MainWindow& w) { w.tools().latestRecords(); }},
+        {90, QStringLiteral("Password Required!"), [](MainWindow& w) { w.tools().createPasswordDialog(); }},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "shell/help_window.h"
 #include "shell/password_dialogs.h"
 #include "shell/printing_font_dialog.h"
+#include "shell/tool_window_host.h"
 #include "tests/shell/shell_fixture.h"
 
 #include <QAction>
@@ -71,11 +72,11 @@ TEST_F(LeaveWindowsTest, MassUpdatesRunWithManualIncidentEntryAndRestoreIt)
 TEST_F(LeaveWindowsTest, LatestRecordsIsCreatedOnceAndShownWithoutBlocking)
 {
     auto w = openWindow();
-    LatestRecordsWindow* first = w->latestRecords();
+    LatestRecordsWindow* first = w->tools().latestRecords();
     w->trigger(Cmd::LatestRecords);
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(first->isModal());
-    EXPECT_EQ(w->latestRecords(), first);
+    EXPECT_EQ(w->tools().latestRecords(), first);
 }
 
 // The help window on show, if any.
@@ -118,8 +119,8 @@ TEST_F(LeaveWindowsTest, F1OpensEachWindowsHelpTopicAndEveryTopicExists)
     whenShown<PrintingFontDialog>(topicOf);
     w->trigger(Cmd::SetPrintingFont);
     w->trigger(Cmd::LatestRecords);
-    topics << helpTopicOf(w->latestRecords());
-    w->latestRecords()->hide();
+    topics << helpTopicOf(w->tools().latestRecords());
+    w->tools().latestRecords()->hide();
     PasswordRequiredDialog gate(store->passwords(), ui);
     gate.show();
     topics << helpTopicOf(&gate);

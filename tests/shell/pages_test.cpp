@@ -5,6 +5,7 @@
 #include "data/navigator_widget.h"
 #include "shell/comment_page.h"
 #include "shell/personal_page.h"
+#include "shell/tool_window_host.h"
 #include "tests/shell/shell_fixture.h"
 
 #include <QAction>
@@ -201,18 +202,18 @@ TEST_F(PagesTest, TheTimeclockStopsTheAlarmsAndCannotBeOpenedTwice)
     window->trigger(Cmd::CalendarAlarms);
     ASSERT_TRUE(window->alarmTimer().isActive());
     int inner = 0;
-    window->runTimeclock([&] {
-        EXPECT_TRUE(window->timeclockOpen());
+    window->tools().runTimeclock([&] {
+        EXPECT_TRUE(window->tools().timeclockOpen());
         EXPECT_FALSE(window->alarmTimer().isActive());
-        window->runTimeclock([&] { ++inner; });
+        window->tools().runTimeclock([&] { ++inner; });
     });
     EXPECT_EQ(inner, 0);
-    EXPECT_FALSE(window->timeclockOpen());
+    EXPECT_FALSE(window->tools().timeclockOpen());
     EXPECT_TRUE(window->alarmTimer().isActive());
 
     // Alarms off before stay off after.
     window->trigger(Cmd::CalendarAlarms);
-    window->runTimeclock([] {});
+    window->tools().runTimeclock([] {});
     EXPECT_FALSE(window->alarmTimer().isActive());
 }
 

@@ -1,0 +1,241 @@
+#include "shell/tool_window_host.h"
+
+#include "employees/department_list_dialog.h"
+#include "employees/new_employee_dialog.h"
+#include "leave/anniversary_updates_window.h"
+#include "leave/latest_records_window.h"
+#include "leave/mass_update_dialog.h"
+#include "leave/new_incident_dialog.h"
+#include "leave/recalculation.h"
+#include "leave/record_clearing_dialog.h"
+#include "shell/command_table.h"
+#include "shell/hint_filter.h"
+#include "shell/main_window.h"
+#include "shell/password_dialogs.h"
+
+namespace quorva {
+
+namespace {
+// Marks a modal window open for the life of the scope.
+struct Guard {
+    explicit Guard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Guard() { flag_ = false; }
+    bool& flag_;
+};
+}  // namespace
+
+ToolWindowHost::ToolWindowHost(MainWindow& window, CommandTable& commands)
+    : window_(window), commands_(commands), ui_(window.ui()), store_(window.store()), views_(window.views())
+{
+}
+
+void ToolWindowHost::wireCommands()
+{
+    CommandTable& c = commands_;
+    c.wire(Cmd::NewEmployee, [this] { newEmployee(); });
+    c.wire(Cmd::DepartmentList, [this] { departmentListWindow(); });
+    c.wire(Cmd::NewIncident, [this] { newIncident(); });
+    c.wire(Cmd::Recalculate, [this] { recalculate(); });
+    c.wire(Cmd::FileClearing, [this] { fileClearing(); });
+    c.wire(Cmd::MassUpdates, [this] { massUpdates(); });
+    c.wire(Cmd::AnniversaryUpdates, [this] { anniversaryUpdates(); });
+    c.wire(Cmd::LatestRecords, [this] { showLatestRecords(); });
+}
+
+bool ToolWindowHost::isOpen(Cmd cmd) const
+{
+    const auto it = toolOpen_.find(cmd);
+    return it != toolOpen_.end() && it->second;
+}
+
+void ToolWindowHost::execAs(Cmd cmd, QDialog& dialog)
+{
+    Guard guard(toolOpen_[cmd]);
+    dialog.exec();
+}
+
+void ToolWindowHost::runToolWindow(Cmd cmd, const ToolSteps& steps,
+                               const std::function<std::unique_ptr<QDialog>()>& create)
+{
+    bool& open = toolOpen_[cmd];
+    if (open)
+        return;  // the guard: one copy at a time
+    Settings& s = store_.settings();
+    if (steps.saveSettingsFirst)
+        views_.saveSettings();
+    const QString previous = s.value(Key::QuorvaIncidents);
+    if (steps.manualIncidentEntry) {
+        s.set(Key::QuorvaIncidents, QStringLiteral("manual"));
+        commands_.syncChecks();
+    }
+    auto finish = [&] {
+        if (steps.manualIncidentEntry) {
+            s.set(Key::QuorvaIncidents, previous);
+            views_.saveSettings();
+            commands_.syncChecks();
+        }
+        if (steps.rereadAfter)
+            views_.refresh();
+    };
+    try {
+        std::unique_ptr<QDialog> window;
+        {
+            BusyScope busy(ui_);
+            window = create();
+        }
+        if (window) {
+            Guard guard(open);
+            window->exec();
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void ToolWindowHost::newIncident()
+{
+    if (views_.currentBadge().isEmpty())
+        return;
+    runToolWindow(Cmd::NewIncident, {}, [this]() -> std::unique_ptr<QDialog> {
+        Dataset& incidents = views_.incidents();
+        if (incidents.state() == DatasetState::Insert)
+            incidents.cancel();
+        if (incidents.isActive() && !incidents.isEmpty())
+            incidents.last();
+        return std::make_unique<NewIncidentDialog>(incidents, views_.currentBadge(), ui_, &window_);
+    });
+}
+
+void ToolWindowHost::recalculate()
+{
+    const QString badge = views_.currentBadge();
+    if (badge.isEmpty())
+        return;
+    recalculateLedger(views_.incidents(), badge, ui_);
+}
+
+void ToolWindowHost::fileClearing()
+{
+    if (views_.currentBadge().isEmpty())
+        return;
+    ToolSteps steps;
+    steps.saveSettingsFirst = false;
+    runToolWindow(Cmd::FileClearing, steps, [this] {
+        return std::make_unique<RecordClearingDialog>(views_.index(), views_.incidents(), ui_, &window_);
+    });
+}
+
+void ToolWindowHost::massUpdates()
+{
+    ToolSteps steps;
+    steps.manualIncidentEntry = true;
+    runToolWindow(Cmd::MassUpdates, steps, [this] {
+        return std::make_unique<MassUpdateDialog>(views_.index(), views_.incidents(),
+                                                  store_.settings().departmentName(), ui_, &window_);
+    });
+}
+
+void ToolWindowHost::anniversaryUpdates()
+{
+    ToolSteps steps;
+    steps.manualIncidentEntry = true;
+    steps.rereadAfter = true;
+    runToolWindow(Cmd::AnniversaryUpdates, steps,
+                  [this] { return std::make_unique<AnniversaryUpdatesWindow>(views_.database(), ui_, &window_); });
+}
+
+LatestRecordsWindow* ToolWindowHost::latestRecords()
+{
+    if (!latestRecords_)
+        latestRecords_ = new LatestRecordsWindow(
+            views_.index(), [this] { return store_.settings().departmentName(); }, ui_, &window_);
+    return latestRecords_;
+}
+
+void ToolWindowHost::showLatestRecords()
+{
+    LatestRecordsWindow* window = latestRecords();
+    window->fill();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+DepartmentListDialog* ToolWindowHost::departmentList()
+{
+    if (!departmentList_)
+        departmentList_ = new DepartmentListDialog(store_, ui_, &window_);
+    return departmentList_;
+}
+
+void ToolWindowHost::departmentListWindow()
+{
+    departmentList()->choose();
+}
+
+PasswordRequiredDialog* ToolWindowHost::passwordDialog()
+{
+    if (!passwordDialog_)
+        passwordDialog_ = new PasswordRequiredDialog(store_.passwords(), ui_, &window_);
+    return passwordDialog_;
+}
+
+bool ToolWindowHost::passwordGate()
+{
+    PasswordRequiredDialog* dialog = passwordDialog();
+    dialog->setPasswords(store_.passwords());
+    return dialog->exec() == QDialog::Accepted;
+}
+
+void ToolWindowHost::newEmployee()
+{
+    if (isOpen(Cmd::NewEmployee))
+        return;
+    if (views_.sort() != IndexSort::Unsorted) {
+        ui_.error(QStringLiteral("Can't add new Employee when Index is Sorted!"));
+        return;
+    }
+    views_.saveSettings();
+    Dataset& index = views_.index();
+    {
+        BusyScope busy(ui_);
+        if (index.state() == DatasetState::Insert)
+            index.cancel();
+        if (index.isActive() && !index.isEmpty())
+            index.last();
+    }
+    NewEmployeeDialog dialog(views_, ui_, departmentList(), &window_);
+    execAs(Cmd::NewEmployee, dialog);
+}
+
+void ToolWindowHost::runTimeclock(const std::function<void()>& showModal,
+                                  std::function<void(const QString&)> hintForwarder)
+{
+    if (timeclockOpen_)
+        return;
+    views_.saveSettings();
+    QTimer& alarmTimer = window_.alarmTimer();
+    const bool alarmsWereRunning = alarmTimer.isActive();
+    alarmTimer.stop();
+    timeclockOpen_ = true;
+    hintFilter()->forward = std::move(hintForwarder);
+    auto restore = [&] {
+        hintFilter()->forward = {};
+        if (window_.isMinimized())
+            window_.showNormal();
+        timeclockOpen_ = false;
+        if (alarmsWereRunning)
+            alarmTimer.start();
+    };
+    try {
+        showModal();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+}  // namespace quorva

@@ -1,0 +1,89 @@
+#pragma once
+// The windows the main window opens: the modal tool windows with the steps the main window
+// owes each (saved settings, the incident entry mode, re-reading the views, one copy at a
+// time), the internal timeclock, and the long-lived windows created at start-up. Each window
+// gets its command's handler here.
+
+#include "shell/command_ids.h"
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QDialog;
+class QString;
+
+namespace quorva {
+
+class CommandTable;
+class DepartmentListDialog;
+class Interaction;
+class LatestRecordsWindow;
+class MainViews;
+class MainWindow;
+class PasswordRequiredDialog;
+class SettingsStore;
+
+class ToolWindowHost {
+public:
+    ToolWindowHost(MainWindow& window, CommandTable& commands);
+
+    // Gives the commands of the tool windows their handlers.
+    void wireCommands();
+
+    // Long-lived windows, created once.
+    DepartmentListDialog* departmentList();
+    PasswordRequiredDialog* passwordDialog();
+    LatestRecordsWindow* latestRecords();
+    void createPasswordDialog() { passwordDialog(); }
+    // Asks for the required password; false when it was refused.
+    bool passwordGate();
+
+    // The steps the main window takes around a modal tool window.
+    struct ToolSteps {
+        bool saveSettingsFirst = true;     // the settings are saved before the window opens
+        bool manualIncidentEntry = false;  // incident entry is "manual" while it is open
+        bool rereadAfter = false;          // all views are re-read after it closes
+    };
+    // Runs the window create() makes, modally, unless the command's window is already open;
+    // the hourglass shows while it is created.
+    void runToolWindow(Cmd cmd, const ToolSteps& steps, const std::function<std::unique_ptr<QDialog>()>& create);
+
+    // True while the window of a command is open; its command then does nothing.
+    bool isOpen(Cmd cmd) const;
+    // Runs dialog modally as the window of cmd.
+    void execAs(Cmd cmd, QDialog& dialog);
+
+    // The internal timeclock's steps around its window: save the settings, stop the alarm
+    // timer, mark the timeclock open (hints then go to its status line through
+    // hintForwarder), run showModal, restore the main window, mark it closed and restart the
+    // alarm timer if it had been running. Does nothing while the timeclock is already open.
+    void runTimeclock(const std::function<void()>& showModal, std::function<void(const QString&)> hintForwarder = {});
+    bool timeclockOpen() const { return timeclockOpen_; }
+
+    // New Employee, refused while the index is sorted.
+    void newEmployee();
+
+private:
+    void newIncident();
+    void recalculate();
+    void fileClearing();
+    void massUpdates();
+    void anniversaryUpdates();
+    void showLatestRecords();
+    void departmentListWindow();
+
+    MainWindow& window_;
+    CommandTable& commands_;
+    Interaction& ui_;
+    SettingsStore& store_;
+    MainViews& views_;
+    QPointer<DepartmentListDialog> departmentList_;
+    QPointer<PasswordRequiredDialog> passwordDialog_;
+    QPointer<LatestRecordsWindow> latestRecords_;
+    std::map<Cmd, bool> toolOpen_;
+    bool timeclockOpen_ = false;
+};
+
+}  // namespace quorva
