@@ -228,6 +228,12 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     return half;
 }
 
+void AnniversaryUpdatesWindow::setPrintHandler(std::function<void(Dataset&, const QString&)> handler)
+{
+    print_ = std::move(handler);
+    printButton_->setEnabled(bool(print_));
+}
+
 QWidget* AnniversaryUpdatesWindow::buildConfigurationHalf()
 {
     auto* half = new QWidget(this);
@@ -251,8 +257,12 @@ QWidget* AnniversaryUpdatesWindow::buildConfigurationHalf()
     saveButton_->setToolTip(QStringLiteral("Saves Configuration File"));
     printButton_ = new QPushButton(QStringLiteral("Print"), half);
     printButton_->setToolTip(QStringLiteral("Prints Selected Configuration"));
-    printButton_->setEnabled(false);  // no print engine in this build yet
+    printButton_->setEnabled(false);
     connect(saveButton_, &QPushButton::clicked, this, &AnniversaryUpdatesWindow::save);
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (print_ && editor_.view().isActive())
+            print_(editor_.view(), editor_.type());
+    });
     for (QPushButton* b : {saveButton_, printButton_})
         b->setAutoDefault(false);
 

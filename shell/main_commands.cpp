@@ -1,4 +1,4 @@
-// The main window's own commands: printing set-up, editing, finds, entry gates, the index
+// The main window's own commands: print spacing, editing, finds, entry gates, the index
 // filter and sort, passwords, the external timeclock and help.
 
 #include "data/data_grid_widget.h"
@@ -10,7 +10,6 @@
 #include "shell/main_window.h"
 #include "shell/password_dialogs.h"
 #include "shell/personal_page.h"
-#include "shell/printing_font_dialog.h"
 #include "shell/text_page.h"
 #include "shell/time_page.h"
 #include "shell/tool_window_host.h"
@@ -19,7 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTabWidget>
@@ -27,14 +25,7 @@
 
 namespace quorva {
 
-// --- Printing set-up and exit ---
-
-void MainWindow::setPrintingFont()
-{
-    PrintingFontDialog dialog(printingFont_, this);
-    if (dialog.exec() == QDialog::Accepted)
-        printingFont_ = dialog.font();
-}
+// --- Print spacing and exit ---
 
 void MainWindow::verticalPrintSpacing()
 {
@@ -56,12 +47,6 @@ void MainWindow::verticalPrintSpacing()
     }
     s.set(Key::VerticalPrintSpacing, QString::number(value));
     views_->saveSettings();
-}
-
-void MainWindow::printerSetup()
-{
-    QPageSetupDialog dialog(printer(), this);
-    dialog.exec();
 }
 
 void MainWindow::exitProgram()

@@ -6,9 +6,9 @@
 #include "leave/mass_update_dialog.h"
 #include "leave/new_incident_dialog.h"
 #include "leave/record_clearing_dialog.h"
+#include "reports/printing_font_dialog.h"
 #include "shell/help_window.h"
 #include "shell/password_dialogs.h"
-#include "shell/printing_font_dialog.h"
 #include "shell/tool_window_host.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -3,9 +3,10 @@
 #include "data/departments_file.h"
 #include "data/navigator_widget.h"
 #include "employees/department_list_dialog.h"
+#include "reports/printing_font_dialog.h"
+#include "reports/printing_window.h"
 #include "shell/password_dialogs.h"
 #include "shell/path_dialog.h"
-#include "shell/printing_font_dialog.h"
 #include "shell/startup.h"
 #include "shell/text_page.h"
 #include "tests/shell/shell_fixture.h"
@@ -173,7 +174,7 @@ TEST_F(MainWindowTest, ThePrintingFontOffersSizes8To12AndKeepsTheChoiceForTheSes
         d->accept();
     });
     w->trigger(Cmd::SetPrintingFont);
-    QFont chosen = w->printingFont();
+    QFont chosen = w->printing().font();
     EXPECT_EQ(chosen.pointSize(), 12);
     EXPECT_TRUE(chosen.bold());
     EXPECT_TRUE(chosen.underline());
@@ -187,7 +188,7 @@ TEST_F(MainWindowTest, ThePrintingFontOffersSizes8To12AndKeepsTheChoiceForTheSes
         d->reject();
     });
     w->trigger(Cmd::SetPrintingFont);
-    EXPECT_EQ(w->printingFont(), chosen);
+    EXPECT_EQ(w->printing().font(), chosen);
 }
 
 TEST_F(MainWindowTest, NewEmployeeIsRefusedWhileTheIndexIsSorted)

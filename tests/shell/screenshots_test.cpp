@@ -8,10 +8,11 @@
 #include "employees/new_employee_dialog.h"
 #include "leave/anniversary_updates_window.h"
 #include "leave/mass_update_dialog.h"
+#include "reports/printing_font_dialog.h"
+#include "reports/printing_window.h"
 #include "shell/help_window.h"
 #include "shell/password_dialogs.h"
 #include "shell/path_dialog.h"
-#include "shell/printing_font_dialog.h"
 #include "tests/shell/shell_fixture.h"
 
 #include <QDir>
@@ -82,7 +83,7 @@ TEST_F(Screenshots, EveryWindow)
     shoot(&tp, "timeclock-password");
     PathDialog pd(ui, home.path());
     shoot(&pd, "path-dialog");
-    PrintingFontDialog pf(w->printingFont());
+    PrintingFontDialog pf(w->printing().font());
     shoot(&pf, "printing-font");
     MassUpdateDialog mu(w->views().index(), w->views().incidents(), "ALL", ui);
     shoot(&mu, "mass-updates");

@@ -1,4 +1,4 @@
-#include "shell/printing_font_dialog.h"
+#include "reports/printing_font_dialog.h"
 
 #include "shell/help_window.h"
 
