@@ -41,7 +41,7 @@ AnniversaryUpdates::AnniversaryUpdates(const Database& db, Interaction& ui) : ui
     employees_.open();
     personal_.open();
     ledger_.open();
-    updateSickUpdateLabel();
+    startDisplay(employees_.currentRow(), badge());
 }
 
 QString AnniversaryUpdates::badge() const
@@ -58,7 +58,19 @@ AnniversaryUpdates::Target AnniversaryUpdates::selectedTarget()
 void AnniversaryUpdates::selectEmployee(int row)
 {
     employees_.moveTo(row);
+    startDisplay(employees_.currentRow(), badge());
+}
+
+bool AnniversaryUpdates::displayShowsSelected() const
+{
+    return display_.row == employees_.currentRow() && display_.badge == badge();
+}
+
+void AnniversaryUpdates::startDisplay(int row, const QString& badge)
+{
     display_ = Display();
+    display_.row = row;
+    display_.badge = badge;
     updateSickUpdateLabel();
 }
 
@@ -76,9 +88,15 @@ bool AnniversaryUpdates::locate(const QString& badge)
 
 void AnniversaryUpdates::updateSickUpdateLabel()
 {
-    const bool probation = !personal_.isEmpty() &&
-                           personal_.valueAt(0, personal_.fieldIndex(col::NewEmp)).toString().toUpper() ==
-                               QLatin1String("Y");
+    updateSickUpdateLabel(selectedTarget());
+}
+
+void AnniversaryUpdates::updateSickUpdateLabel(const Target& t)
+{
+    const bool probation =
+        t.personalRow >= 0 &&
+        t.personal.valueAt(t.personalRow, t.personal.fieldIndex(col::NewEmp)).toString().toUpper() ==
+            QLatin1String("Y");
     display_.sickUpdateLabel = probation ? QStringLiteral("Probation End:") : QStringLiteral("Last Updated:");
 }
 
@@ -120,6 +138,8 @@ AnniversaryUpdates::Result AnniversaryUpdates::evaluateEmployee(Mode mode)
             ledger_.refresh();
         }
         Target target = selectedTarget();
+        display_.row = employees_.currentRow();
+        display_.badge = target.badge;
         return evaluateOne(mode, target);
     } catch (const EngineError& e) {
         ui_.error(e.message());
@@ -179,9 +199,12 @@ AnniversaryUpdates::Result AnniversaryUpdates::evaluateOne(Mode mode, Target& ta
 
     if (allFlag_ && evaluate && display_.dueMark)
         ui_.information(QStringLiteral("Update Due for ") + badge + QStringLiteral("!"));
-    updateSickUpdateLabel();
-    if (!evaluate)
-        display_ = Display{false, QString(), QStringList(4), display_.sickUpdateLabel};
+    updateSickUpdateLabel(target);
+    if (!evaluate) {
+        display_.dueMark = false;
+        display_.dueName.clear();
+        display_.resultLines = QStringList(4);
+    }
     return result;
 }
 
@@ -212,6 +235,8 @@ AnniversaryUpdates::RunResult AnniversaryUpdates::evaluateAll(Mode mode)
             const QString badge = employees_.valueAt(row, indexBadge).toString();
             ui_.progress(QStringLiteral("Employee ") + badge);
             display_ = Display();
+            display_.row = row;
+            display_.badge = badge;
             Target target{badge, rows.personal, rows.personalRow(badge), rows.ledger, rows.latestRow(badge)};
             const Result r = evaluateOne(mode, target);
             if (r.rowsAppended > 0)
@@ -228,7 +253,11 @@ AnniversaryUpdates::RunResult AnniversaryUpdates::evaluateAll(Mode mode)
         ++run.errors;
     }
     allFlag_ = false;
-    // The selected employee's views catch up with what the run wrote.
+    // The run ends on the last employee it worked on, as a walk from the first to the last
+    // does; its result stays on show. The selected employee's views catch up with what the
+    // run wrote.
+    if (display_.row >= 0 && display_.row < employees_.rowCount() && display_.row != employees_.currentRow())
+        employees_.moveTo(display_.row);
     personal_.refresh();
     ledger_.refresh();
     updateSickUpdateLabel();

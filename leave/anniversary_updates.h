@@ -18,12 +18,17 @@ class AnniversaryUpdates {
 public:
     enum class Mode { Evaluate, Perform };
 
-    // What the window shows of the selected employee.
+    // What the window shows beside an employee's figures: the employee is the one at `row`
+    // of the employee list, the selected one except while a run over all employees is
+    // between two employees. A window follows `row` before it shows a message, so that the
+    // figures beside the message are those of the employee it speaks of.
     struct Display {
         bool dueMark = false;
         QString dueName;
         QStringList resultLines = QStringList(4);
         QString sickUpdateLabel = QStringLiteral("Last Updated:");
+        int row = -1;
+        QString badge;
     };
 
     struct Result {
@@ -51,6 +56,8 @@ public:
 
     // Selecting another employee clears the result of the last evaluation.
     void selectEmployee(int row);
+    // Whether display() is of the employee selected in the list.
+    bool displayShowsSelected() const;
     // Selects the first employee with this Badge/ID#; false when there is none.
     bool locate(const QString& badge);
 
@@ -58,7 +65,8 @@ public:
     Result evaluateEmployee(Mode mode);
     // Asks first, then evaluates or performs for every employee from the first to the last.
     // An engine error ends the run; an employee whose data are unusable is reported and
-    // skipped.
+    // skipped. The run ends with the last employee it worked on selected and, when
+    // evaluating, that employee's result shown.
     RunResult evaluateAll(Mode mode);
 
 private:
@@ -81,7 +89,10 @@ private:
     Result performProbation(const AccrualPlan& plan, Target& target);
     Result performPeriodic(const AccrualPlan& plan, Target& target);
     void stampPersonalData(Target& target, int daysSinceAnniversary);
+    // Starts the display of the employee at `row` of the list: nothing evaluated yet.
+    void startDisplay(int row, const QString& badge);
     void updateSickUpdateLabel();
+    void updateSickUpdateLabel(const Target& target);
 
     Interaction& ui_;
     Dataset employees_;

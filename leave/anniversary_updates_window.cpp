@@ -4,6 +4,7 @@
 #include "data/navigator_widget.h"
 #include "leave/leave_text.h"
 #include "leave/ledger.h"
+#include "shell/help_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -87,6 +88,8 @@ AnniversaryUpdatesWindow::AnniversaryUpdatesWindow(const Database& db, Interacti
     configGrid_->setMinimumHeight(140);
     resize(QSize(1040, 680).expandedTo(minimumSizeHint()));
     showLatestIncident();
+    ui_.setBeforeMessage([this] { followDisplay(); });
+    addHelpKey(this, QStringLiteral("anniversary-updates"));
 }
 
 AnniversaryUpdatesWindow::~AnniversaryUpdatesWindow() = default;
@@ -146,7 +149,7 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     auto* listLayout = new QVBoxLayout(listBox);
     listLayout->addWidget(employeeGrid_, 1);
     listLayout->addWidget(employeeNav_, 0, Qt::AlignLeft);
-    layout->addWidget(listBox, 1);
+    layout->addWidget(listBox, 3);
 
     // The selected employee's dates and status, and what the evaluation found.
     auto* detail = new QGroupBox(QStringLiteral("Selected Employee"), half);
@@ -213,7 +216,7 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     auto* ledgerBox = new QGroupBox(QStringLiteral("Attendance Incidents"), half);
     auto* ledgerLayout = new QVBoxLayout(ledgerBox);
     ledgerLayout->addWidget(ledgerGrid_);
-    layout->addWidget(ledgerBox, 1);
+    layout->addWidget(ledgerBox, 2);
 
     Dataset& employees = updates_.employees();
     connect(&employees, &Dataset::currentChanged, this, [this] { employeeMoved(); });
@@ -388,11 +391,35 @@ QLineEdit* AnniversaryUpdatesWindow::employeeBox(const QString& column) const
 
 void AnniversaryUpdatesWindow::employeeMoved()
 {
-    // Selecting another employee clears what the last evaluation showed.
-    updates_.selectEmployee(updates_.employees().currentRow());
+    // Selecting another employee clears what the last evaluation showed; a run over all
+    // employees moves the list itself to the employee its result is of, and that result stays.
+    if (!updates_.displayShowsSelected())
+        updates_.selectEmployee(updates_.employees().currentRow());
     showEmployee();
     showDisplay();
     showLatestIncident();
+}
+
+void AnniversaryUpdatesWindow::followDisplay()
+{
+    // A message speaks of the employee the display is of: select that employee first, so
+    // that the figures beside the message are that employee's.
+    if (following_)
+        return;  // not again for a message shown while following
+    following_ = true;
+    try {
+        Dataset& list = updates_.employees();
+        const int row = updates_.display().row;
+        if (row >= 0 && row < list.rowCount() && row != list.currentRow() && list.state() == DatasetState::Browse)
+            list.moveTo(row);
+        showEmployee();
+        showDisplay();
+        showLatestIncident();
+    } catch (const EngineError&) {
+        // The employee's rows could not be read again: the message still comes, beside the
+        // figures shown before, and the operation that asked goes on or reports as it would.
+    }
+    following_ = false;
 }
 
 void AnniversaryUpdatesWindow::showLatestIncident()

@@ -69,6 +69,7 @@ private:
     QWidget* buildConfigurationHalf();
     void run(AnniversaryUpdates::Mode mode, bool all);
     void employeeMoved();
+    void followDisplay();
     void showEmployee();
     void showLatestIncident();
     void showDisplay();
@@ -84,6 +85,7 @@ private:
     StatusConfigEditor editor_;
     std::function<void(Dataset&, const QString&)> print_;
     bool showingRow_ = false;
+    bool following_ = false;
 
     QToolBar* toolbar_ = nullptr;
     QAction* exitAction_ = nullptr;

@@ -1,5 +1,7 @@
 #include "leave/latest_records_window.h"
 
+#include "shell/help_window.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -64,6 +66,7 @@ LatestRecordsWindow::LatestRecordsWindow(Dataset& index, std::function<QString()
     layout->setMenuBar(menuBar);
     layout->addWidget(grid_);
     resize(grid_->minimumWidth() + 24, 420);
+    addHelpKey(this, QStringLiteral("latest-records"));
 }
 
 void LatestRecordsWindow::setPrintHandler(std::function<void()> handler)

@@ -47,12 +47,33 @@ public:
     WindowInteraction(Interaction& base, std::function<void(const QString&)> onProgress)
         : base_(base), onProgress_(std::move(onProgress)) {}
 
-    void error(const QString& text) override { base_.error(text); }
-    void information(const QString& text) override { base_.information(text); }
-    bool confirmYesNo(const QString& text) override { return base_.confirmYesNo(text); }
-    bool confirmOkCancel(const QString& text) override { return base_.confirmOkCancel(text); }
+    // Runs before every message and question, so the window can first show what the message
+    // speaks of.
+    void setBeforeMessage(std::function<void()> handler) { beforeMessage_ = std::move(handler); }
+
+    void error(const QString& text) override
+    {
+        aboutToAsk();
+        base_.error(text);
+    }
+    void information(const QString& text) override
+    {
+        aboutToAsk();
+        base_.information(text);
+    }
+    bool confirmYesNo(const QString& text) override
+    {
+        aboutToAsk();
+        return base_.confirmYesNo(text);
+    }
+    bool confirmOkCancel(const QString& text) override
+    {
+        aboutToAsk();
+        return base_.confirmOkCancel(text);
+    }
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial) override
     {
+        aboutToAsk();
         return base_.input(title, prompt, initial);
     }
     std::optional<QString> openFileName(const FileDialogRequest& request) override { return base_.openFileName(request); }
@@ -67,8 +88,15 @@ public:
     Interaction& base() { return base_; }
 
 private:
+    void aboutToAsk()
+    {
+        if (beforeMessage_)
+            beforeMessage_();
+    }
+
     Interaction& base_;
     std::function<void(const QString&)> onProgress_;
+    std::function<void()> beforeMessage_;
 };
 
 // A modal dialog, kept above the main window, whose operations talk through ui() and show

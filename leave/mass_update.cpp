@@ -75,32 +75,36 @@ MassUpdateResult performMassUpdate(Dataset& index, Dataset& incidents, const Mas
                                    Interaction& ui)
 {
     MassUpdateResult result;
+    auto refuse = [&](MassUpdateBox box) {
+        result.refusedBox = box;
+        return result;
+    };
 
     const std::optional<double> hours = readBox(QStringLiteral("Hours"), request.hoursText, ui);
     if (!hours)
-        return result;
+        return refuse(MassUpdateBox::Hours);
     double from = 0, to = 0;
     if (request.specifyRange) {
         const std::optional<double> f = readBox(QStringLiteral("From"), request.fromText, ui);
         if (!f)
-            return result;
+            return refuse(MassUpdateBox::From);
         const std::optional<double> t = readBox(QStringLiteral("To"), request.toText, ui);
         if (!t)
-            return result;
+            return refuse(MassUpdateBox::To);
         from = std::round(*f);
         to = std::round(*t);
         if (to < from) {
             ui.error(QStringLiteral("Employment Length: \"From\" must be less than \"To\"!"));
-            return result;
+            return refuse(MassUpdateBox::From);
         }
         if (from < 0 || to < 0) {
             ui.error(QStringLiteral("Employment Length: Values must be greater than or equal to 0!"));
-            return result;
+            return refuse(from < 0 ? MassUpdateBox::From : MassUpdateBox::To);
         }
     }
     if (*hours == 0) {
         ui.error(QStringLiteral("Update hours: Value must be other than 0!"));
-        return result;
+        return refuse(MassUpdateBox::Hours);
     }
 
     const QString label = massCategoryLabel(request.category);

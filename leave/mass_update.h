@@ -38,8 +38,12 @@ enum class MassUpdateOutcome {
     Done,
 };
 
+// The entry boxes of a request, to name the one a refusal is about.
+enum class MassUpdateBox { None, Hours, From, To };
+
 struct MassUpdateResult {
     MassUpdateOutcome outcome = MassUpdateOutcome::Refused;
+    MassUpdateBox refusedBox = MassUpdateBox::None;  // Refused: the box to correct
     int updated = 0;  // rows appended
 };
 

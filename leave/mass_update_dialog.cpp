@@ -1,6 +1,7 @@
 #include "leave/mass_update_dialog.h"
 
 #include "leave/employee_views.h"
+#include "shell/help_window.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -90,6 +91,7 @@ MassUpdateDialog::MassUpdateDialog(Dataset& index, Dataset& incidents, const QSt
     lengthGroup_->setCurrentIndex(0);
     lengthChosen(0);
     categoryGroup_->button(0)->setFocus();
+    addHelpKey(this, QStringLiteral("mass-updates"));
 }
 
 void MassUpdateDialog::lengthChosen(int index)
@@ -112,7 +114,18 @@ void MassUpdateDialog::update()
     request.toText = toBox_->text().trimmed();
     updateButton_->setEnabled(false);
     result_ = performMassUpdate(index_, incidents_, request, ui_);
-    // The window closes after Update whatever came of it: refused, declined or done.
+    updateButton_->setEnabled(true);
+    if (result_.outcome == MassUpdateOutcome::Refused) {
+        // A value to correct: the window stays with every choice made, the box to correct
+        // focused and its text selected for retyping.
+        QLineEdit* box = result_.refusedBox == MassUpdateBox::From ? fromBox_
+                         : result_.refusedBox == MassUpdateBox::To ? toBox_
+                                                                   : hoursBox_;
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
+    // Declined, done, or ended on an error: the window closes.
     if (result_.outcome == MassUpdateOutcome::Done)
         accept();
     else

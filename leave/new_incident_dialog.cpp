@@ -2,6 +2,7 @@
 
 #include "data/date_check.h"
 #include "leave/leave_widgets.h"
+#include "shell/help_window.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -133,6 +134,7 @@ void NewIncidentDialog::buildLayout()
     layout->addLayout(middle);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    addHelpKey(this, QStringLiteral("new-incident"));
 
     // What is typed goes to the entry at once, so Enter in the hours box appends with the
     // hours just typed.

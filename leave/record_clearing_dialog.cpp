@@ -1,6 +1,7 @@
 #include "leave/record_clearing_dialog.h"
 
 #include "leave/ledger.h"
+#include "shell/help_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,6 +43,7 @@ RecordClearingDialog::RecordClearingDialog(Dataset& index, Dataset& incidents, I
     layout->addWidget(statusLine_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     optionGroup_->button(0)->setFocus();
+    addHelpKey(this, QStringLiteral("file-clearing"));
 }
 
 void RecordClearingDialog::clear()

@@ -4,13 +4,13 @@
 #include "data/settings.h"
 #include "data/write_guard.h"
 #include "interaction/interaction.h"
+#include "reports/printing_font_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QStandardPaths>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -409,17 +409,9 @@ void PrintService::preview(const Printout& printout)
 
 void PrintService::chooseFont()
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, pointSizedFont(font_), window_, QStringLiteral("Set Printing Font"),
-                                            QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
-    if (!ok)
-        return;
-    const int points = wholePoints(font.pointSizeF(), font.pixelSize());
-    if (points < 8 || points > 12) {
-        ui_.error(QStringLiteral("Please choose a printing font size from 8 to 12 points!"));
-        return;
-    }
-    font_ = font;
+    PrintingFontDialog dialog(pointSizedFont(font_), window_);
+    if (dialog.exec() == QDialog::Accepted)
+        font_ = dialog.font();
 }
 
 void PrintService::printerSetup()

@@ -41,6 +41,7 @@ PasswordRequiredDialog::PasswordRequiredDialog(const PasswordConfig& passwords, 
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &PasswordRequiredDialog::tryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { QDialog::done(Rejected); });
+    addHelpKey(this, QStringLiteral("passwords"));
     setFixedSize(sizeHint());
 }
 

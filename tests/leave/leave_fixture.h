@@ -8,16 +8,44 @@
 #include "tests/support/temp_dataset.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <vector>
 
 namespace quorva::test {
 
-// Records the progress texts (status lines, captions) too.
+// Records the progress texts (status lines, captions) too, and lets a test look at the
+// window at the moment each message or question is shown.
 class RecordingInteraction : public ScriptedInteraction {
 public:
     QStringList progressLog;
+    std::function<void(const QString& logged)> onMessage;
+
     void progress(const QString& text) override { progressLog << text; }
     void answerYes(int times) { confirmAnswers.insert(confirmAnswers.end(), size_t(times), true); }
+
+    void error(const QString& text) override
+    {
+        ScriptedInteraction::error(text);
+        seen();
+    }
+    void information(const QString& text) override
+    {
+        ScriptedInteraction::information(text);
+        seen();
+    }
+    bool confirmYesNo(const QString& text) override
+    {
+        const bool yes = ScriptedInteraction::confirmYesNo(text);
+        seen();
+        return yes;
+    }
+
+private:
+    void seen()
+    {
+        if (onMessage)
+            onMessage(log.back());
+    }
 };
 
 struct LedgerRow {

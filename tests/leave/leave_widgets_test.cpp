@@ -45,6 +45,15 @@ protected:
         addLedgerRow({"B3", 2, "Sic-", {0, 0, 2, 8, 0}, {2024, 3, 4}});
     }
 
+    // Retypes the range and hours boxes of the mass update window.
+    static void typeNumbers(MassUpdateDialog& d, const char* from, const char* to, const char* hours)
+    {
+        for (auto [box, text] : {std::pair{d.fromBox(), from}, std::pair{d.toBox(), to}, std::pair{d.hoursBox(), hours}}) {
+            box->clear();
+            QTest::keyClicks(box, text);
+        }
+    }
+
     static QStringList texts(NewIncidentDialog& d, bool adjusted)
     {
         QStringList out;
@@ -204,10 +213,7 @@ TEST_F(LeaveWidgetsTest, MassUpdateOfADepartmentAndARange)
     d.statusGroup()->choose(2);    // H1 (Hourly 1)
     d.lengthGroup()->choose(1);    // Specify Range
     EXPECT_TRUE(d.fromBox()->isEnabled());
-    for (auto [box, text] : {std::pair{d.fromBox(), "2"}, std::pair{d.toBox(), "5"}, std::pair{d.hoursBox(), "8"}}) {
-        box->clear();
-        QTest::keyClicks(box, text);
-    }
+    typeNumbers(d, "2", "5", "8");
     ui.answerYes(1);
     d.updateButton()->click();
 
@@ -228,25 +234,67 @@ TEST_F(LeaveWidgetsTest, MassUpdateOfADepartmentAndARange)
     EXPECT_EQ(ledger("B3").size(), 2u);
 }
 
-TEST_F(LeaveWidgetsTest, MassUpdateRefusalClosesTheWindowAndChangesNothing)
+TEST_F(LeaveWidgetsTest, MassUpdateInputErrorKeepsTheWindowAndFocusesTheBoxToCorrect)
 {
     EmployeeViews views(db, "all");
     MassUpdateDialog d(views.index, views.incidents, "ALL", ui);
     EXPECT_EQ(d.departmentLabel()->text(), "Current Department: All Departments");
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     const QStringList before = snapshot();
-    d.updateButton()->click();  // hours still 0
-    EXPECT_EQ(ui.log, QStringList({"error: Update hours: Value must be other than 0!"}));
-    EXPECT_EQ(d.result(), QDialog::Rejected);
-    EXPECT_EQ(snapshot(), before);
+
+    d.categoryGroup()->choose(3);  // Sick Available
+    d.statusGroup()->choose(2);    // H1 (Hourly 1)
+    d.lengthGroup()->choose(1);    // Specify Range
+    struct Case {
+        const char *hours, *from, *to;
+        QLineEdit* focused;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0", "2", "5", d.hoursBox(), "Update hours: Value must be other than 0!"},
+        {"abc", "2", "5", d.hoursBox(), "Hours: abc is not a valid number!"},
+        {"8", "5", "2", d.fromBox(), "Employment Length: \"From\" must be less than \"To\"!"},
+        {"8", "-1", "2", d.fromBox(), "Employment Length: Values must be greater than or equal to 0!"},
+        {"8", "2", "x", d.toBox(), "To: x is not a valid number!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ui.clear();
+        typeNumbers(d, c.from, c.to, c.hours);
+        d.updateButton()->click();
+        EXPECT_EQ(ui.log, QStringList({QString("error: ") + c.message}));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(c.focused->hasFocus());
+        EXPECT_EQ(c.focused->selectedText(), c.focused->text());
+        EXPECT_EQ(d.categoryGroup()->currentIndex(), 3);
+        EXPECT_EQ(d.statusGroup()->currentIndex(), 2);
+        EXPECT_EQ(d.lengthGroup()->currentIndex(), 1);
+        EXPECT_TRUE(d.updateButton()->isEnabled());
+        EXPECT_EQ(snapshot(), before);
+    }
+
+    // Corrected, the same window performs the update with the choices kept.
+    ui.clear();
+    typeNumbers(d, "2", "5", "8");
+    ui.answerYes(1);
+    d.updateButton()->click();
+    EXPECT_EQ(ui.messages("confirm"),
+              QStringList({"Perform Mass Update for Sick Avail category, on H1 Status Type(s), for Selected "
+                           "Employment Length Range of 2 to 5 years? -> Yes"}));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(ledger("A2").back().balances, (Balances{0, 0, 0, 8, 0}));
 
     // The hours box takes the amounts the new incident form takes.
     MassUpdateDialog again(views.index, views.incidents, "ALL", ui);
     const QString huge = "1" + QString(308, '0');
     again.hoursBox()->setText(huge);
+    const QStringList beforeHuge = snapshot();
     ui.clear();
     again.updateButton()->click();
     EXPECT_EQ(ui.log, QStringList({"error: Hours: " + huge + " is not a valid number!"}));
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(snapshot(), beforeHuge);
 }
 
 TEST_F(LeaveWidgetsTest, ClearingTheSelectedEmployeeOrAllListedKeepsTheLatestRows)
@@ -367,6 +415,64 @@ TEST_F(LeaveWidgetsTest, AnniversaryWindowEvaluatesAndPerformsOnASmallSample)
     EXPECT_EQ(w.employeeBox("Sick Update")->text(), "6/3/2024");
     EXPECT_TRUE(w.dueMark()->isHidden());
     EXPECT_EQ(w.windowTitle(), "Anniversary Updates");
+}
+
+TEST_F(LeaveWidgetsTest, AllEmployeeRunsShowTheFiguresOfTheEmployeeEachMessageNames)
+{
+    {
+        auto batch = batchWrites();
+        addConfig("E1", {{0, 96, 24, "M", "Y", 0, "Y", 0}, {1, 96, 24, "M", "Y", 0, "Y", 0}});
+        addEmployee({"M1", "", "E1", 1, "N", {2023, 1, 10}, {2024, 5, 15}});  // monthly update due
+        addEmployee({"M2", "", "E1", 1, "N", {2023, 6, 1}, {2024, 6, 1}});    // updated this month
+        addEmployee({"P1", "", "E1", 0, "Y", {2024, 3, 1}, {2024, 6, 1}});    // probation ended
+    }
+    AnniversaryUpdatesWindow w(db, ui);
+    Dataset& list = w.updates().employees();
+    // What the window shows when a message appears: the selected employee, two of its
+    // figures, the last result line and the due update.
+    auto shown = [&] {
+        const QString badge = list.valueAt(list.currentRow(), list.fieldIndex("Badge/ID#")).toString();
+        return QStringList{badge, w.employeeBox("Status")->text(), w.employeeBox("Anniversary")->text(),
+                           w.resultLine(3)->text(), w.dueName()->text()}
+            .join(" | ");
+    };
+    QStringList seen;
+    ui.onMessage = [&](const QString& logged) { seen << logged + "  <-  " + shown(); };
+
+    ui.answerYes(1);
+    w.evaluateAllAction()->trigger();
+    const QString noDate = "error: No Anniversary Date Entered!  <-  ";
+    EXPECT_EQ(seen, QStringList({"confirm: Evaluate All Employees for Updates Due? -> Yes  <-  A2 | H1 |  |  | ",
+                                 noDate + "A2 | H1 |  |  | ", noDate + "A5 | H1 |  |  | ",
+                                 noDate + "A55 | H1 |  |  | ", noDate + "a3 | h1 |  |  | ",
+                                 noDate + "B3 | H1 |  |  | ",
+                                 "information: Update Due for M1!  <-  M1 | E1 | 1/10/2023 | Days since last Update: 19 "
+                                 "| Monthly",
+                                 "information: No Update Due for M2!  <-  M2 | E1 | 6/1/2023 | Days since last Update: 2 | ",
+                                 "information: Update Due for P1!  <-  P1 | E1 | 3/1/2024 | Days Past Due: 2 | Probation"}));
+    // The run ends on the last employee, with that employee's result beside its figures.
+    EXPECT_EQ(shown(), "P1 | E1 | 3/1/2024 | Days Past Due: 2 | Probation");
+    EXPECT_EQ(w.resultLine(2)->text(), "Needs Probation Update!");
+    EXPECT_EQ(w.sickUpdateLabel()->text(), "Probation End:");
+    EXPECT_FALSE(w.dueMark()->isHidden());
+
+    // Moving to another employee clears the result.
+    list.first();
+    EXPECT_EQ(shown(), "A2 | H1 |  |  | ");
+    EXPECT_TRUE(w.dueMark()->isHidden());
+
+    // Performing for all asks each question beside the employee it names; declined, nothing
+    // changes.
+    const QStringList before = snapshot();
+    seen.clear();
+    ui.answerYes(1);
+    w.performAllAction()->trigger();
+    EXPECT_EQ(seen.filter("Perform"),
+              QStringList({"confirm: Perform Updates on All Employees? -> Yes  <-  A2 | H1 |  |  | ",
+                           "confirm: Perform Monthly Update for M1? -> No  <-  M1 | E1 | 1/10/2023 |  | ",
+                           "confirm: Perform Probation Update for P1? -> No  <-  P1 | E1 | 3/1/2024 |  | "}));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(shown(), "P1 | E1 | 3/1/2024 |  | ");
 }
 
 TEST_F(LeaveWidgetsTest, ConfigurationChoicesAreBoundToTheSelectedYear)

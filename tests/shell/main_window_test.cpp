@@ -3,6 +3,8 @@
 #include "data/departments_file.h"
 #include "data/navigator_widget.h"
 #include "employees/department_list_dialog.h"
+#include "reports/printing_font_dialog.h"
+#include "reports/printing_window.h"
 #include "shell/password_dialogs.h"
 #include "shell/path_dialog.h"
 #include "shell/startup.h"
@@ -10,7 +12,10 @@
 #include "tests/shell/shell_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -150,6 +155,40 @@ TEST_F(MainWindowTest, VerticalPrintSpacingTakesOnlyIntegersFrom1To100)
     ui.inputAnswers = {QStringLiteral("100")};
     w->trigger(Cmd::VerticalPrintSpacing);
     EXPECT_TRUE(iniText().contains("verticalprintspacing=100"));
+}
+
+TEST_F(MainWindowTest, ThePrintingFontOffersSizes8To12AndKeepsTheChoiceForTheSession)
+{
+    auto w = openWindow();
+    whenShown<PrintingFontDialog>([](PrintingFontDialog* d) {
+        QStringList offered;
+        for (int i = 0; i < d->sizeBox()->count(); ++i)
+            offered << d->sizeBox()->itemText(i);
+        EXPECT_EQ(offered, QStringList({"8", "9", "10", "11", "12"}));
+        EXPECT_FALSE(d->familyBox()->isEditable());
+        EXPECT_FALSE(d->sizeBox()->currentText().isEmpty());  // the starting font's nearest size
+        d->sizeBox()->setCurrentText("12");
+        d->styleBox()->setCurrentIndex(1);  // Bold
+        d->underlineBox()->setChecked(true);
+        EXPECT_EQ(d->sample()->font().pointSize(), 12);
+        d->accept();
+    });
+    w->trigger(Cmd::SetPrintingFont);
+    QFont chosen = w->printing().font();
+    EXPECT_EQ(chosen.pointSize(), 12);
+    EXPECT_TRUE(chosen.bold());
+    EXPECT_TRUE(chosen.underline());
+    EXPECT_FALSE(chosen.strikeOut());
+
+    // Cancel keeps the font chosen before, and the dialog starts from it.
+    whenShown<PrintingFontDialog>([](PrintingFontDialog* d) {
+        EXPECT_EQ(d->sizeBox()->currentText(), "12");
+        EXPECT_TRUE(d->underlineBox()->isChecked());
+        d->sizeBox()->setCurrentText("8");
+        d->reject();
+    });
+    w->trigger(Cmd::SetPrintingFont);
+    EXPECT_EQ(w->printing().font(), chosen);
 }
 
 TEST_F(MainWindowTest, NewEmployeeIsRefusedWhileTheIndexIsSorted)

@@ -6,6 +6,10 @@
 #include "tools/sample_data.h"
 #include "employees/department_list_dialog.h"
 #include "employees/new_employee_dialog.h"
+#include "leave/anniversary_updates_window.h"
+#include "leave/mass_update_dialog.h"
+#include "reports/printing_font_dialog.h"
+#include "reports/printing_window.h"
 #include "shell/help_window.h"
 #include "shell/password_dialogs.h"
 #include "shell/path_dialog.h"
@@ -14,6 +18,7 @@
 #include <QDir>
 #include <QLayout>
 #include <QTabWidget>
+#include <QAction>
 #include <QTextBrowser>
 
 using namespace quorva;
@@ -78,6 +83,14 @@ TEST_F(Screenshots, EveryWindow)
     shoot(&tp, "timeclock-password");
     PathDialog pd(ui, home.path());
     shoot(&pd, "path-dialog");
+    PrintingFontDialog pf(w->printing().font());
+    shoot(&pf, "printing-font");
+    MassUpdateDialog mu(w->views().index(), w->views().incidents(), "ALL", ui);
+    shoot(&mu, "mass-updates");
+    AnniversaryUpdatesWindow au(w->views().database(), ui);
+    ui.confirmAnswers = {true};
+    au.evaluateAllAction()->trigger();
+    shoot(&au, "anniversary-updates");
     HelpWindow help;
     // The help text is there and every topic link leads to an anchor of it.
     const QString html = help.browser()->toHtml();
