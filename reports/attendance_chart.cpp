@@ -1,11 +1,8 @@
 #include "reports/attendance_chart.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QValueAxis>
+#include <cmath>
 
 namespace quorva {
 
@@ -23,65 +20,69 @@ QColor attendanceSeriesColor(int series)
 AttendanceChartView::AttendanceChartView(QWidget* parent) : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
-    chart()->setBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
-    chart()->setPlotAreaBackgroundBrush(Qt::white);
-    chart()->setPlotAreaBackgroundVisible(true);
-    chart()->legend()->setAlignment(Qt::AlignTop);
-    chart()->setAnimationOptions(QChart::NoAnimation);
+    QChart* c = chart();
+    c->setBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
+    c->setPlotAreaBackgroundBrush(Qt::white);
+    c->setPlotAreaBackgroundVisible(true);
+    c->legend()->setAlignment(Qt::AlignTop);
+    c->setAnimationOptions(QChart::NoAnimation);
+    QFont titleFont = c->titleFont();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setBold(true);
+    c->setTitleFont(titleFont);
+
+    series_ = new QBarSeries;
+    series_->setBarWidth(0.8);
+    const char* const names[] = {"Avg", "Max", "Tot"};
+    for (int s = 0; s < 3; ++s) {
+        auto* set = new QBarSet(QString::fromLatin1(names[s]));
+        set->setColor(attendanceSeriesColor(s));
+        set->setBorderColor(Qt::black);
+        for (int p = 0; p < AttendanceTotals::Count; ++p)
+            *set << 0.0;
+        series_->append(set);
+        sets_ << set;
+    }
+    c->addSeries(series_);
+
+    QStringList points;
+    for (AttendanceTotals::Category category : AttendanceTotals::chartOrder())
+        points << AttendanceTotals::pointName(category);
+    points_ = new QBarCategoryAxis;
+    points_->append(points);
+    points_->setTitleText(QStringLiteral("Incident Types"));
+    c->addAxis(points_, Qt::AlignBottom);
+    series_->attachAxis(points_);
+
+    hours_ = new QValueAxis;
+    hours_->setLabelFormat(QStringLiteral("%.2f"));
+    hours_->setTitleText(QStringLiteral("Hours"));
+    c->addAxis(hours_, Qt::AlignLeft);
+    series_->attachAxis(hours_);
     setTotals(AttendanceTotals{}, QString());
 }
 
 void AttendanceChartView::setTotals(const AttendanceTotals& t, const QString& title)
 {
-    QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
-        c->removeAxis(axis), delete axis;
-
-    const char* const names[] = {"Avg", "Max", "Tot"};
     const std::array<double, AttendanceTotals::Count>* values[] = {&t.averages, &t.maximums, &t.totals};
-    auto* series = new QBarSeries;
     double low = 0;
     for (int s = 0; s < 3; ++s) {
-        auto* set = new QBarSet(QString::fromLatin1(names[s]));
-        set->setColor(attendanceSeriesColor(s));
-        set->setBorderColor(Qt::black);
+        int p = 0;
         for (AttendanceTotals::Category category : AttendanceTotals::chartOrder()) {
             const double v = (*values[s])[size_t(category)];
-            *set << v;
+            sets_[s]->replace(p++, v);
             low = std::min(low, v);
         }
-        series->append(set);
     }
-    c->addSeries(series);
-
-    QStringList points;
-    for (AttendanceTotals::Category category : AttendanceTotals::chartOrder())
-        points << AttendanceTotals::pointName(category);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(points);
-    categories->setTitleText(QStringLiteral("Incident Types"));
-    c->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-
-    auto* hours = new QValueAxis;
-    // Negative averages (early punches) stay in view below the zero line.
-    hours->setRange(low < 0 ? std::floor(low) - 1 : 0, t.peak + 1);
-    hours->setLabelFormat(QStringLiteral("%.2f"));
-    hours->setTitleText(QStringLiteral("Hours"));
-    c->addAxis(hours, Qt::AlignLeft);
-    series->attachAxis(hours);
-
-    c->setTitle(title);
+    // Negative averages and totals (hours worked early) stay in view below the zero line.
+    hours_->setRange(low < 0 ? std::floor(low) - 1 : 0, t.peak + 1);
+    chart()->setTitle(title);
 }
 
 QList<QList<double>> AttendanceChartView::seriesValues() const
 {
     QList<QList<double>> out;
-    const auto series = chart()->series();
-    if (series.isEmpty())
-        return out;
-    for (QBarSet* set : static_cast<QBarSeries*>(series.first())->barSets()) {
+    for (QBarSet* set : sets_) {
         QList<double> values;
         for (int i = 0; i < set->count(); ++i)
             values << set->at(i);
@@ -93,23 +94,19 @@ QList<QList<double>> AttendanceChartView::seriesValues() const
 QStringList AttendanceChartView::seriesNames() const
 {
     QStringList out;
-    const auto series = chart()->series();
-    if (!series.isEmpty())
-        for (QBarSet* set : static_cast<QBarSeries*>(series.first())->barSets())
-            out << set->label();
+    for (QBarSet* set : sets_)
+        out << set->label();
     return out;
 }
 
 QStringList AttendanceChartView::pointNames() const
 {
-    const auto axes = chart()->axes(Qt::Horizontal);
-    return axes.isEmpty() ? QStringList() : static_cast<QBarCategoryAxis*>(axes.first())->categories();
+    return points_->categories();
 }
 
 double AttendanceChartView::axisMaximum() const
 {
-    const auto axes = chart()->axes(Qt::Vertical);
-    return axes.isEmpty() ? 0 : static_cast<QValueAxis*>(axes.first())->max();
+    return hours_->max();
 }
 
 QString AttendanceChartView::title() const { return chart()->title(); }

@@ -5,7 +5,11 @@
 
 #include "reports/attendance_totals.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChartView>
+#include <QValueAxis>
 #include <optional>
 
 namespace quorva {
@@ -36,6 +40,12 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QBarSeries* series_ = nullptr;
+    QList<QBarSet*> sets_;
+    QBarCategoryAxis* points_ = nullptr;
+    QValueAxis* hours_ = nullptr;
 };
 
 // The series colours by series: aqua, lime, fuchsia.
