@@ -65,9 +65,16 @@ QString recordLine(print::RecordSource& records, const std::vector<ExportField>&
                    const DateFormat& dates, bool tight)
 {
     QString line;
+    line.reserve(128);
     for (size_t i = 0; i < fields.size(); ++i) {
         const QString value = print::valueText(records.value(at[i]), ValueForm::Text, dates);
-        line += rightAligned(i == 0 || tight ? value : QLatin1Char(' ') + value, fields[i].width);
+        const bool blank = i > 0 && !tight;
+        const qsizetype pad = fields[i].width - value.size() - (blank ? 1 : 0);
+        if (pad > 0)
+            line.append(QString(pad, QLatin1Char(' ')));
+        if (blank)
+            line.append(QLatin1Char(' '));
+        line.append(value);
     }
     return line;
 }
