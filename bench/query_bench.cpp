@@ -46,12 +46,7 @@ void run()
     const print::PrintStamp stamp{QDate(2026, 12, 12), QTime(9, 0), DateFormat()};
     const QString ours = out + QStringLiteral("/attendance.txt");
     const double export_ = timed([&] {
-        Dataset ds;
-        ds.setDatabase(db);
-        ds.setQuery(*print::cannedQuery(5));
-        ds.open();
-        ds.setCacheLimit(2048);
-        print::DatasetSource source(ds);
+        QueryResultSource source(db, 5);
         saveQueryResult(ours, ExportFormat::Text, 5, source, stamp, ui);
     });
     const double memory = peakMemoryMb();

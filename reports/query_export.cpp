@@ -1,8 +1,10 @@
 #include "reports/query_export.h"
 
 #include "data/number_format.h"
+#include "data/order_sql.h"
 #include "data/private_files.h"
 #include "data/schema.h"
+#include "reports/printouts.h"
 #include "shell/interaction.h"
 
 #include <QFile>
@@ -319,6 +321,84 @@ bool writeQueryCsv(QIODevice& out, int query, print::RecordSource& records, cons
         w.line(row);
     }
     return w.flush();
+}
+
+QueryResultSource::QueryResultSource(const Database& db, int query)
+{
+    const auto def = print::cannedQuery(query);
+    if (!def)
+        return;
+    file_ = db.table(def->table);
+    columns_ = file_->columns();
+    QStringList names;
+    for (const ColumnDef& c : columns_)
+        names << quoteIdentifier(c.name);
+    sql_ = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+               .arg(names.join(QStringLiteral(", ")), quoteIdentifier(file_->tableName()),
+                    orderByList(columns_, def->orderBy));
+}
+
+QueryResultSource::~QueryResultSource() = default;
+
+int QueryResultSource::count()
+{
+    if (!file_)
+        return 0;
+    Statement st = file_->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(file_->tableName())));
+    return st.step() ? int(st.int64(0)) : 0;
+}
+
+void QueryResultSource::first()
+{
+    statement_.reset();
+    atEnd_ = true;
+    if (!file_)
+        return;
+    statement_.emplace(file_->prepare(sql_));
+    atEnd_ = !statement_->step();
+}
+
+void QueryResultSource::next()
+{
+    if (statement_ && !atEnd_)
+        atEnd_ = !statement_->step();
+}
+
+int QueryResultSource::column(const QString& name) const
+{
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+QVariant QueryResultSource::value(int column)
+{
+    if (column < 0 || atEnd_ || !statement_)
+        return {};
+    // Values as a dataset reads them; a stored value that is not of its column's kind is
+    // given as it is stored.
+    QVariant raw = statement_->raw(column);
+    if (raw.isNull())
+        return raw;
+    switch (columns_[size_t(column)].type) {
+    case ColumnType::Float:
+        if (raw.typeId() == QMetaType::LongLong)
+            return raw.toDouble();
+        return raw;
+    case ColumnType::Date: {
+        const QDate d = QDate::fromString(raw.toString(), Qt::ISODate);
+        return d.isValid() ? QVariant(d) : raw;
+    }
+    case ColumnType::Time: {
+        const QTime t = QTime::fromString(raw.toString(), QStringLiteral("HH:mm:ss"));
+        return t.isValid() ? QVariant(t) : raw;
+    }
+    case ColumnType::String:
+    case ColumnType::Memo:
+        return raw.typeId() == QMetaType::QString ? raw : QVariant(raw.toString());
+    }
+    return raw;
 }
 
 ExportFormat exportFormatOf(const QString& path)

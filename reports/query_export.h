@@ -3,11 +3,15 @@
 // lists of their results) and the two files a result is saved as: the fixed-width text export
 // and a CSV file for spreadsheets.
 
+#include "data/database.h"
+#include "data/table_file.h"
 #include "reports/print_layout.h"
 
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace quorva {
@@ -41,6 +45,30 @@ bool writeQueryText(QIODevice& out, int query, print::RecordSource& records, con
 // Writes a result as CSV (RFC 4180): a header row of the result's column names, then one row a
 // record with every value in full, fields quoted where they hold a comma, quote or line end.
 bool writeQueryCsv(QIODevice& out, int query, print::RecordSource& records, const DateFormat& dates);
+
+// A canned query's result read by one statement from its first row to its last, in the
+// order a dataset of the same query shows (the sort column, then the stored order), for
+// writing a long result out without holding or looking up its rows one by one.
+class QueryResultSource : public print::RecordSource {
+public:
+    QueryResultSource(const Database& db, int query);
+    ~QueryResultSource() override;
+
+    int count() override;
+    void first() override;
+    bool atEnd() const override { return atEnd_; }
+    void next() override;
+    int column(const QString& name) const override;
+    int columnCount() const override { return int(columns_.size()); }
+    QVariant value(int column) override;
+
+private:
+    std::shared_ptr<TableFile> file_;
+    std::vector<ColumnDef> columns_;
+    QString sql_;
+    std::optional<Statement> statement_;
+    bool atEnd_ = true;
+};
 
 enum class ExportFormat { Text, Csv };
 // The format a chosen file name asks for: CSV for a name ending in ".csv", text otherwise.

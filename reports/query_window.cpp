@@ -337,9 +337,14 @@ void QueryWindow::saveAs()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     BusyScope busy(ui_);
-    Dataset& ds = cannedQueryText(current_)->kind == QueryKind::Comments ? query2_ : query1_;
-    print::DatasetSource source(ds);
-    saveQueryResult(path, exportFormatOf(path), current_, source, stamp(), ui_);
+    // The result read again by one statement in the grid's order: a long result is written
+    // without looking its rows up one by one.
+    try {
+        QueryResultSource source(query1_.isActive() ? query1_.database() : query2_.database(), current_);
+        saveQueryResult(path, exportFormatOf(path), current_, source, stamp(), ui_);
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
+    }
 }
 
 void QueryWindow::print()
@@ -379,9 +384,11 @@ void QueryWindow::buildTotals(const std::optional<QString>& badge)
     BusyScope busy(ui_);
     setWindowTitle(badge ? QStringLiteral("Creating Totals Chart for ") + *badge
                          : QStringLiteral("Creating Attendance Totals Chart..."));
-    {
-        print::DatasetSource source(query1_);
+    try {
+        QueryResultSource source(query1_.database(), current_);
         totals_ = attendanceTotals(source, badge);
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
     }
     chartBadge_ = badge.value_or(QString());
     chart_->setTotals(totals_, attendanceChartTitle(badge));

@@ -2,9 +2,9 @@
 // attendance totals of an attendance query as a table and a chart picture.
 
 #include "app/cli/cli_command.h"
+#include "data/dataset.h"
 #include "data/schema.h"
 #include "reports/attendance_chart.h"
-#include "reports/printouts.h"
 #include "reports/query_export.h"
 #include "timeproc/report_text.h"
 
@@ -32,12 +32,7 @@ int query(CliContext& ctx, ArgReader& args)
 
     Interaction& ui = ctx.ui();
     const print::PrintStamp stamp{ui.today(), ui.now(), ui.shortDateFormat()};
-    Dataset result;
-    result.setDatabase(ctx.database());
-    result.setDateFormat(stamp.dates);
-    result.setQuery(*print::cannedQuery(number));
-    result.open();
-    print::DatasetSource source(result);
+    QueryResultSource source(ctx.database(), number);
     return saveQueryResult(out, csv ? ExportFormat::Csv : ExportFormat::Text, number, source, stamp, ui) ? 0 : 1;
 }
 
@@ -62,15 +57,8 @@ int totals(CliContext& ctx, ArgReader& args)
             return 1;
         }
     }
-    Dataset result;
-    result.setDatabase(db);
-    result.setQuery(*print::cannedQuery(number));
-    result.open();
-    AttendanceTotals t;
-    {
-        print::DatasetSource source(result);
-        t = attendanceTotals(source, badge);
-    }
+    QueryResultSource source(db, number);
+    const AttendanceTotals t = attendanceTotals(source, badge);
     if (!timeproc::writeTextFile(out, attendanceTotalsLines(t), ui))
         return 1;
     if (chart) {

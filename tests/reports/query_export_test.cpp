@@ -285,6 +285,31 @@ TEST(CannedQueries, RunReadOnlyInAStableOrder)
         EXPECT_EQ(order, (QStringList{"3", "2", "5", "1", "4"}));
         EXPECT_ANY_THROW(byStatus.edit());
     }
+    // The statement the exports read gives the same rows in the same order, typed as a
+    // dataset types them.
+    QueryResultSource source(db, 20);
+    EXPECT_EQ(source.count(), 5);
+    QStringList order;
+    const int badge = source.column(col::Badge), years = source.column(col::YearsOnJob);
+    for (source.first(); !source.atEnd(); source.next()) {
+        order << source.value(badge).toString();
+        EXPECT_TRUE(source.value(years).isNull());
+    }
+    EXPECT_EQ(order, (QStringList{"3", "2", "5", "1", "4"}));
+    {
+        Dataset pd;
+        pd.setDatabase(db);
+        pd.setQuery({tables::PersonalData, {}, {}, true});
+        pd.open();
+        pd.edit();
+        pd.field(col::Anniversary).setDate(QDate(2001, 12, 1));
+        pd.field(col::YearsOnJob).setFloat(25);
+        pd.post();
+    }
+    QueryResultSource bySsn(db, 21);
+    bySsn.first();
+    EXPECT_EQ(bySsn.value(bySsn.column(col::Anniversary)), QVariant(QDate(2001, 12, 1)));
+    EXPECT_EQ(bySsn.value(bySsn.column(col::YearsOnJob)), QVariant(25.0));
 }
 
 TEST(AttendanceFigures, AtMostTwoDecimalsNeverExponent)
