@@ -193,12 +193,11 @@ QWidget* QueryWindow::buildChartPanel()
     employees_->verticalHeader()->setVisible(false);
     employees_->setFixedHeight(3 * employees_->verticalHeader()->defaultSectionSize() + 2 * employees_->frameWidth());
     employees_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")) + 24);
-    connect(&query3_, &Dataset::currentChanged, this, [this] {
+    const auto showSelected = [this] {
         employeeBadge_->setText(query3_.isActive() && !query3_.isEmpty() ? query3_.field(col::Badge).asString() : QString());
-    });
-    connect(&query3_, &Dataset::rowsReset, this, [this] {
-        employeeBadge_->setText(query3_.isActive() && !query3_.isEmpty() ? query3_.field(col::Badge).asString() : QString());
-    });
+    };
+    connect(&query3_, &Dataset::currentChanged, this, showSelected);
+    connect(&query3_, &Dataset::rowsReset, this, showSelected);
 
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(6, 4, 6, 4);
