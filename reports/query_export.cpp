@@ -5,7 +5,7 @@
 #include "data/private_files.h"
 #include "data/schema.h"
 #include "reports/printouts.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QFile>
 

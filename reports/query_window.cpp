@@ -7,7 +7,7 @@
 #include "reports/attendance_chart.h"
 #include "reports/query_export.h"
 #include "reports/report_layouts.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QAction>
 #include <QFileInfo>
