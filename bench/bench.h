@@ -45,6 +45,8 @@ double bestOf(int n, const std::function<void()>& fn);
 double peakMemoryMb();
 // A fresh scratch directory for a section, removed at exit.
 QString scratchDir(const QString& name);
+// A dataset whose Attendance Incidents hold `rows` rows over 500 employees.
+QString attendanceLedger(int rows);
 // Scale factor from the command line (--quick divides the work by 10).
 int scaled(int n);
 

@@ -14,16 +14,10 @@
 
 namespace quorva::bench {
 
-namespace {
-
-using namespace print;
-
-const char* const Codes[] = {"Vac+", "Sic+", "Vac-", "Sic-", "Tard", "UnEx", "ExLv", "Comp", "    "};
-
-// A ledger of `rows` rows over 500 employees.
-QString ledgerOf(int rows)
+QString attendanceLedger(int rows)
 {
-    const QString dir = scratchDir(QStringLiteral("print-%1").arg(rows));
+    static const char* const Codes[] = {"Vac+", "Sic+", "Vac-", "Sic-", "Tard", "UnEx", "ExLv", "Comp", "    "};
+    const QString dir = scratchDir(QStringLiteral("ledger-%1").arg(rows));
     createDataset(dir);
     sqlite3* db = rawOpen(dir + QStringLiteral("/QUORVA4.DB"));
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -48,6 +42,10 @@ QString ledgerOf(int rows)
     sqlite3_close(db);
     return dir;
 }
+
+namespace {
+
+using namespace print;
 
 Dataset& openListing(Dataset& ds, const QString& dir)
 {
@@ -107,8 +105,8 @@ void run()
 {
     const int small = scaled(10000);
     const int large = scaled(100000);
-    const QString smallDir = ledgerOf(small);
-    const QString largeDir = ledgerOf(large);
+    const QString smallDir = attendanceLedger(small);
+    const QString largeDir = attendanceLedger(large);
     const QString pdf = scratchDir(QStringLiteral("print-out")) + QStringLiteral("/listing.pdf");
 
     int smallPages = 0, largePages = 0, docPages = 0;

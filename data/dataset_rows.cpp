@@ -3,6 +3,7 @@
 // (ahead of a walk, together with their keys) and found again there.
 
 #include "data/dataset.h"
+#include "data/order_sql.h"
 #include "data/row_cache.h"
 
 #include <sqlite3.h>
@@ -35,17 +36,10 @@ void Dataset::run(const Dataset* rowsOf)
         keysComplete_ = true;
         count_ = int(keys_.size());
     } else if (!query_.orderBy.isEmpty()) {
-        QStringList order;
-        for (const QString& c : query_.orderBy) {
-            const ColumnDef& col = file_->columns()[size_t(file_->columnIndex(c))];
-            const bool text = col.type == ColumnType::String || col.type == ColumnType::Memo;
-            order << quoteIdentifier(col.name) + (text ? QStringLiteral(" COLLATE NOCASE") : QString());
-        }
-        order << QStringLiteral("rowid");
         QString sql = QStringLiteral("SELECT rowid FROM %1").arg(table);
         if (!where.isEmpty())
             sql += QStringLiteral(" WHERE ") + where;
-        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+        sql += QStringLiteral(" ORDER BY ") + orderByList(file_->columns(), query_.orderBy);
         Statement st = file_->prepare(sql);
         for (size_t i = 0; i < binds.size(); ++i)
             st.bind(int(i) + 1, binds[i]);

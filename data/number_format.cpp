@@ -120,12 +120,58 @@ std::optional<QString> nonFinite(double value)
     return std::nullopt;
 }
 
+// The general form of a value that is a whole number of ten-thousandths or finer steps (0.25,
+// 7.5, 40) written straight from the float: a value within an ulp or two of n / 10^k with n
+// below 10^15 has those digits as its 15 significant digits, since such an error is under
+// half a unit of the 15th digit. Other values take the way through the digits.
+std::optional<QString> quickGeneral(double value)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const double a = std::fabs(value);
+    if (!(a >= 1e-4 && a < 1e9))
+        return std::nullopt;
+    for (int k = 0; k <= 6; ++k) {
+        const double x = a * powers[k];
+        const double n = std::nearbyint(x);
+        if (n >= 1e15)
+            return std::nullopt;
+        if (x != n)
+            continue;
+        auto digits = std::uint64_t(n);
+        char buffer[32];
+        char* end = buffer + sizeof buffer;
+        char* out = end;
+        int decimals = k;
+        while (decimals > 0 && digits % 10 == 0) {  // no trailing zeros
+            digits /= 10;
+            --decimals;
+        }
+        for (int i = 0; i < decimals; ++i) {
+            *--out = char('0' + digits % 10);
+            digits /= 10;
+        }
+        if (decimals > 0)
+            *--out = '.';
+        do {
+            *--out = char('0' + digits % 10);
+            digits /= 10;
+        } while (digits > 0);
+        if (value < 0)
+            *--out = '-';
+        return QString::fromLatin1(out, end - out);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString formatGeneral(double value, int precision)
 {
     if (auto special = nonFinite(value))
         return *special;
+    if (precision >= SourceDigits)
+        if (auto quick = quickGeneral(value))
+            return *quick;
     precision = std::clamp(precision, 1, SourceDigits);
     const Decimal d = rounded(decompose(value), precision);
     if (d.isZero())

@@ -1,5 +1,6 @@
 #include "reports/attendance_totals.h"
 
+#include "data/number_format.h"
 #include "data/schema.h"
 #include "reports/print_layout.h"
 
@@ -25,6 +26,48 @@ AttendanceTotals::Category AttendanceTotals::categoryOf(const QString& leaveCat)
         if (leaveCat == QLatin1String(code))
             return category;
     return Other;
+}
+
+const std::array<AttendanceTotals::Category, AttendanceTotals::Count>& AttendanceTotals::chartOrder()
+{
+    static const std::array<Category, Count> order = {VacAvailable, VacTaken, SickAvailable, SickTaken, Tardy,
+                                                      Unexcused,    Excused,  CompTime,      Other};
+    return order;
+}
+
+QString AttendanceTotals::pointName(int category)
+{
+    static const char* const names[Count] = {"Vac-", "Vac+", "Sic-", "Sic+", "Tard", "Unex", "Exlv", "Comp", "Other"};
+    return category >= 0 && category < Count ? QString::fromLatin1(names[category]) : QString();
+}
+
+QString AttendanceTotals::figure(double hours)
+{
+    QString text = formatFixed(hours, 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QStringList attendanceTotalsLines(const AttendanceTotals& t)
+{
+    const auto line = [](const QString& name, const QString& count, const QString& avg, const QString& max,
+                         const QString& total) {
+        return name.leftJustified(20) + rightAligned(count, 15) + rightAligned(avg, 12) + rightAligned(max, 12)
+               + rightAligned(total, 12);
+    };
+    QStringList lines;
+    lines << line(QStringLiteral("Incident Type:"), QStringLiteral("No. Incidents:"), QStringLiteral("Averages:"),
+                  QStringLiteral("Maximums:"), QStringLiteral("Totals:"));
+    for (int c = 0; c < AttendanceTotals::Count; ++c)
+        lines << line(AttendanceTotals::rowName(c), QString::number(t.counts[size_t(c)]),
+                      AttendanceTotals::figure(t.averages[size_t(c)]), AttendanceTotals::figure(t.maximums[size_t(c)]),
+                      AttendanceTotals::figure(t.totals[size_t(c)]));
+    lines << line(QStringLiteral("Totals:"), QString::number(t.countSum()), AttendanceTotals::figure(t.averageSum()),
+                  AttendanceTotals::figure(t.maximumSum()), AttendanceTotals::figure(t.totalSum()));
+    return lines;
 }
 
 int AttendanceTotals::countSum() const { return std::accumulate(counts.begin(), counts.end(), 0); }

@@ -3,6 +3,7 @@
 // incidents and their average, largest and total hours, for all records or one employee's.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -26,6 +27,13 @@ struct AttendanceTotals {
 
     // "Vacation Taken" ... "Other"
     static QString rowName(int category);
+    // The categories in the order of the chart's points (granted before taken), and the
+    // point names: "Vac+", "Vac-", "Sic+", "Sic-", "Tard", "Unex", "Exlv", "Comp", "Other".
+    static const std::array<Category, Count>& chartOrder();
+    static QString pointName(int category);
+    // A figure of the statistics table: at most two decimals, trailing zeros dropped, every
+    // digit before the point kept and never the exponent form (12345.5 -> "12345.5").
+    static QString figure(double hours);
     // The category of a Leave Cat, compared exactly; any other value is Other.
     static Category categoryOf(const QString& leaveCat);
 
@@ -34,6 +42,9 @@ struct AttendanceTotals {
     double maximumSum() const;
     double totalSum() const;
 };
+
+// The statistics table as text lines: the column captions, the nine rows and the Totals row.
+QStringList attendanceTotalsLines(const AttendanceTotals& totals);
 
 // Sums the records of an attendance result (columns "Leave Cat" and "Leave Hours"), all of
 // them or only those whose Badge/ID# equals `badge`.

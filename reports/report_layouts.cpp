@@ -578,8 +578,8 @@ Page attendanceStatisticsPage(const AttendanceTotals& t, const std::optional<QSt
         page.ops.push_back(DrawOp::textAt(g.columnX(xs[i]), 4 * lh - g.px(10), QString::fromLatin1(heads[i])));
     page.ops.push_back(DrawOp::rule(0, 5 * lh - g.px(5), g.width));
     const auto row = [&](int y, const QString& name, int count, double avg, double max, double total) {
-        const QString texts[] = {name, QString::number(count), formatGeneral(avg, 4), formatGeneral(max, 4),
-                                 formatGeneral(total, 4)};
+        const QString texts[] = {name, QString::number(count), AttendanceTotals::figure(avg),
+                                 AttendanceTotals::figure(max), AttendanceTotals::figure(total)};
         for (int i = 0; i < 5; ++i)
             page.ops.push_back(DrawOp::textAt(g.columnX(xs[i]), y, texts[i]));
     };

@@ -8,6 +8,8 @@
 #include "leave/new_incident_dialog.h"
 #include "leave/recalculation.h"
 #include "leave/record_clearing_dialog.h"
+#include "reports/printing_window.h"
+#include "reports/query_window.h"
 #include "reports/window_printouts.h"
 #include "shell/command_table.h"
 #include "shell/hint_filter.h"
@@ -41,6 +43,7 @@ void ToolWindowHost::wireCommands()
     c.wire(Cmd::MassUpdates, [this] { massUpdates(); });
     c.wire(Cmd::AnniversaryUpdates, [this] { anniversaryUpdates(); });
     c.wire(Cmd::LatestRecords, [this] { showLatestRecords(); });
+    c.wire(Cmd::QueryChart, [this] { queryChart(); });
 }
 
 bool ToolWindowHost::isOpen(Cmd cmd) const
@@ -125,6 +128,14 @@ void ToolWindowHost::fileClearing()
     steps.saveSettingsFirst = false;
     runToolWindow(Cmd::FileClearing, steps, [this] {
         return std::make_unique<RecordClearingDialog>(views_.index(), views_.incidents(), ui_, &window_);
+    });
+}
+
+void ToolWindowHost::queryChart()
+{
+    runToolWindow(Cmd::QueryChart, {}, [this] {
+        return std::make_unique<QueryWindow>(views_.database(), ui_,
+                                             [this](print::Printout p) { window_.printing().print(std::move(p)); }, &window_);
     });
 }
 

@@ -70,6 +70,7 @@ private:
     void recalculate();
     void fileClearing();
     void massUpdates();
+    void queryChart();
     void anniversaryUpdates();
     void showLatestRecords();
     void departmentListWindow();

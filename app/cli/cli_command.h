@@ -18,6 +18,8 @@ public:
     virtual int run(CliContext& ctx, ArgReader& args) = 0;
     // Commands that lay out text in fonts (printing) run in a GUI application.
     virtual bool needsFonts() const { return false; }
+    // Commands that draw widgets (charts) run in a widget application.
+    virtual bool needsWidgets() const { return false; }
 };
 
 // A command given by its name, its usage and a function doing its work.
@@ -45,5 +47,6 @@ void addDataCommands(std::vector<std::unique_ptr<Command>>& out);
 void addTimeProcessingCommands(std::vector<std::unique_ptr<Command>>& out);
 void addLeaveCommands(std::vector<std::unique_ptr<Command>>& out);
 void addPrintCommands(std::vector<std::unique_ptr<Command>>& out);
+void addQueryCommands(std::vector<std::unique_ptr<Command>>& out);
 
 }  // namespace quorva::cli

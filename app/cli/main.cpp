@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -51,11 +52,14 @@ int main(int argc, char** argv)
     // runs on the offscreen platform.
     std::unique_ptr<QCoreApplication> application;
     const Command* named = commandNamed(commands, argc, argv);
-    if (named && named->needsFonts()) {
+    if (named && (named->needsFonts() || named->needsWidgets())) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
             && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
+        if (named->needsWidgets())
+            application = std::make_unique<QApplication>(argc, argv);
+        else
+            application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -109,11 +110,53 @@ TEST_F(CliTest, WrongUsageExitsWithTwo)
     EXPECT_EQ(cli({"init", "a", "b"}).status, 2);
 }
 
-TEST_F(CliTest, CommandsOfLaterWorkAnswerNotAvailable)
+TEST_F(CliTest, QueryAndTotalsWriteTheirFiles)
 {
-    const CliRun r = cli({"query", "1", "--out", "x.txt"});
+    const QString dir = home.file("sample");
+    ASSERT_EQ(cli({"sample", dir, "--employees", "5", "--days", "5"}).status, 0);
+    const QString text = home.file("q5.txt");
+    CliRun r = cli({"--data", dir, "query", "5", "--out", text});
+    EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString();
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(lines.value(0), "Quorva Database Query Results\r");
+    EXPECT_EQ(lines.value(1), "Query performed on: 12/12/2026 at " + lines.value(1).mid(34, 8) + "\r");
+    EXPECT_EQ(lines.value(2), "Queried Attendance Records, sorted on Badge/ID#\r");
+    EXPECT_TRUE(lines.value(7).startsWith("        1001 ")) << lines.value(7).toStdString();
+
+    const QString csv = home.file("q15.csv");
+    EXPECT_EQ(cli({"--data", dir, "query", "15", "--csv", "--out", csv}).status, 0);
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csvFile.readLine().startsWith("Badge/ID#,Last Name,First Name,MI,Anniversary,"));
+
+    // A number that names no canned query is wrong usage, and no file is made.
+    for (const char* n : {"16", "0", "33", "x"}) {
+        EXPECT_EQ(cli({"--data", dir, "query", n, "--out", home.file("none.txt")}).status, 2) << n;
+        EXPECT_FALSE(QFile::exists(home.file("none.txt")));
+    }
+    EXPECT_EQ(cli({"--data", dir, "totals", "--query", "15", "--out", home.file("none.txt")}).status, 2);
+    r = cli({"--data", dir, "query", "1", "--out", home.file("no/such/dir.txt")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, QStringList({"error: not available yet"}));
+    EXPECT_TRUE(r.out.value(0).startsWith("error: I/O error: ")) << r.out.value(0).toStdString();
+
+    const QString totals = home.file("totals.txt"), picture = home.file("chart.png");
+    r = cli({"--data", dir, "totals", "--badge", "1002", "--query", "11", "--out", totals, "--chart", picture});
+    EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString() << r.err.toStdString();
+    QFile table(totals);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList rows = QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 11);
+    EXPECT_TRUE(rows[1].startsWith("Vacation Taken"));
+    EXPECT_TRUE(rows[10].startsWith("Totals:"));
+    QImage image(picture);
+    EXPECT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 400);
+
+    r = cli({"--data", dir, "totals", "--badge", "nobody", "--out", totals});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({"error: Employee not found!"}));
 }
 
 TEST_F(CliTest, SampleMakesACheckedDatasetAndItsDepartmentList)

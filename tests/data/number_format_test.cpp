@@ -1,5 +1,6 @@
 #include "data/number_format.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +20,21 @@ TEST(NumberFormat, GeneralForm)
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(formatGeneral(value), QString::fromLatin1(text)) << value;
+}
+
+// Values of few decimals are written without the digit-by-digit way; the text must be the
+// same as the 15 significant digits give.
+TEST(NumberFormat, GeneralAgreesWithFifteenDigits)
+{
+    std::vector<double> values = {0.1 + 0.2, 1.0 / 3, 2.0 / 3, 0.0001, 0.00015, 123456789.123, 999999999.5, 7.5, 40,
+                                  -2.25, 0.285, 1e-4 * 3, 1234567.125, 0.1 * 3, 5e8 + 0.000001};
+    for (int i = 1; i < 4000; ++i)
+        values.insert(values.end(), {i * 0.25, i * 0.1, i * 0.01, -i * 0.001, i * 1.1, i / 7.0, i * 0.3333});
+    for (double v : values) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.15g", v);
+        EXPECT_EQ(formatGeneral(v), QString::fromLatin1(buffer)) << buffer;
+    }
 }
 
 TEST(NumberFormat, GeneralWithFourDigits)

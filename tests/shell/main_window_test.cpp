@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, StoredViewsModesAndChecksAreApplied)
     EXPECT_TRUE(w->views().workSchedule().isActive());
     EXPECT_TRUE(w->action(Cmd::SortUnsorted)->isChecked());
     // Commands of later windows are present but cannot be given yet.
-    EXPECT_FALSE(w->action(Cmd::QueryChart)->isEnabled());
+    EXPECT_FALSE(w->action(Cmd::RawDataViewer)->isEnabled());
     EXPECT_EQ(w->toolbar()->actions().size() - 6, 24);  // 24 buttons and 6 separators
 }
 
