@@ -274,8 +274,10 @@ int TableFile::changes() const
 
 void TableFile::begin()
 {
-    if (txDepth_++ == 0)
+    // Counted once BEGIN has succeeded: a begin refused for a lock leaves no transaction open.
+    if (txDepth_ == 0)
         exec(QStringLiteral("BEGIN IMMEDIATE"));
+    ++txDepth_;
 }
 
 void TableFile::commit()

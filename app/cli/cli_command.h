@@ -42,5 +42,6 @@ std::vector<std::unique_ptr<Command>> allCommands();
 void addDataCommands(std::vector<std::unique_ptr<Command>>& out);
 void addTimeProcessingCommands(std::vector<std::unique_ptr<Command>>& out);
 void addLeaveCommands(std::vector<std::unique_ptr<Command>>& out);
+void addTimeclockCommands(std::vector<std::unique_ptr<Command>>& out);
 
 }  // namespace quorva::cli

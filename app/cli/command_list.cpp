@@ -29,6 +29,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     addDataCommands(out);
     addLeaveCommands(out);
     addTimeProcessingCommands(out);
+    addTimeclockCommands(out);
     const std::pair<const char*, const char*> pending[] = {
         {"incident", "BADGE --type TYPE --hours H --date DATE [--comment TEXT]"},
         {"recalc", "BADGE"},
