@@ -12,6 +12,8 @@
 #include "shell/hint_filter.h"
 #include "shell/main_window.h"
 #include "shell/password_dialogs.h"
+#include "timeclock/current_punches_window.h"
+#include "timeclock/timeclock_window.h"
 
 namespace quorva {
 
@@ -40,6 +42,8 @@ void ToolWindowHost::wireCommands()
     c.wire(Cmd::MassUpdates, [this] { massUpdates(); });
     c.wire(Cmd::AnniversaryUpdates, [this] { anniversaryUpdates(); });
     c.wire(Cmd::LatestRecords, [this] { showLatestRecords(); });
+    c.wire(Cmd::InternalTimeclock, [this] { internalTimeclock(); });
+    c.wire(Cmd::CurrentClockPunches, [this] { showCurrentPunches(); });
 }
 
 bool ToolWindowHost::isOpen(Cmd cmd) const
@@ -161,6 +165,43 @@ void ToolWindowHost::showLatestRecords()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+CurrentPunchesWindow* ToolWindowHost::currentPunches()
+{
+    if (!currentPunches_)
+        currentPunches_ = new CurrentPunchesWindow([this] { return views_.database(); }, ui_, &window_);
+    return currentPunches_;
+}
+
+void ToolWindowHost::showCurrentPunches()
+{
+    CurrentPunchesWindow* window = currentPunches();
+    if (window->isVisible())
+        window->reload();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ToolWindowHost::internalTimeclock()
+{
+    QPointer<TimeclockWindow> shown;
+    runTimeclock(
+        [&] {
+            // A window of its own rather than a child of the main window, which is minimised
+            // behind it.
+            TimeclockWindow timeclock(views_.database(), store_.settings(), store_.passwords(), ui_);
+            shown = &timeclock;
+            if (prepareTimeclock_)
+                prepareTimeclock_(timeclock);
+            window_.showMinimized();
+            timeclock.exec();
+        },
+        [&shown](const QString& hint) {
+            if (shown && !hint.isEmpty())
+                shown->setStatusText(hint);
+        });
 }
 
 DepartmentListDialog* ToolWindowHost::departmentList()
