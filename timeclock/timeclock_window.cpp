@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTextStream>
@@ -158,7 +159,17 @@ TimeclockWindow::~TimeclockWindow()
 
 void TimeclockWindow::buildForm()
 {
-    auto* root = new QHBoxLayout(this);
+    // The station fills the screen; on a screen smaller than its form it scrolls rather than
+    // cutting the form off.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    auto* root = new QHBoxLayout(content);
     root->setContentsMargins(12, 12, 12, 12);
     root->setSpacing(12);
 
@@ -170,13 +181,13 @@ void TimeclockWindow::buildForm()
     auto* digitalColumn = new QVBoxLayout;
     digital_ = new QLabel(this);
     QFont big = digital_->font();
-    big.setPointSize(40);
+    big.setPointSize(32);
     big.setBold(true);
     digital_->setFont(big);
     digital_->setToolTip(tr("Current Time"));
     date_ = new QLabel(this);
     QFont mid = date_->font();
-    mid.setPointSize(18);
+    mid.setPointSize(15);
     date_->setFont(mid);
     date_->setToolTip(tr("Today's Date"));
     digitalColumn->addStretch();
@@ -221,6 +232,8 @@ void TimeclockWindow::buildForm()
         gridsLayout->addWidget(grid, 1);
     };
     addGrid(tr("I N D E X"), config_, configGrid_, configNav_);
+    // Employees' passwords are not shown on a screen that stands at the door.
+    configGrid_->setColumns({{col::Badge, {}, -1, 12}, {col::Update, {}, -1, 10}, {col::Comment, {}, -1, 20}});
     addGrid(tr("P U N C H E S"), punches_, punchesGrid_, punchesNav_);
 
     todayPage_ = new QWidget(lower_);
@@ -251,7 +264,7 @@ void TimeclockWindow::buildForm()
 
     // Right: the punch form.
     auto* form = new QGroupBox(this);
-    form->setMinimumWidth(400);
+    form->setMinimumWidth(360);
     form->setMaximumWidth(520);
     auto* formLayout = new QVBoxLayout(form);
 

@@ -8,12 +8,15 @@
 #include "timeclock/punch_station.h"
 #include "timeclock/timeclock_window.h"
 #include "data/data_grid_widget.h"
+#include "data/sample_data.h"
 
 #include "shell/hint_filter.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -271,4 +274,49 @@ TEST_F(TimeclockWindowTest, TheMainWindowOpensTheTimeclockAndTheCurrentPunches)
     EXPECT_EQ(punches->punches().field(col::Badge).asString(), "A100");
     punches->exitAction()->trigger();
     EXPECT_FALSE(punches->isVisible());
+}
+
+// Pictures of the timeclock's panels and the current punches window over sample data, for
+// looking at them as a user would: written to $QUORVA_SCREENSHOT_DIR when it is set. Each
+// window must fit its contents.
+TEST_F(TimeclockWindowTest, Screenshots)
+{
+    const QString dir = qEnvironmentVariable("QUORVA_SCREENSHOT_DIR");
+    test::TempHome sample;
+    SampleOptions options;
+    options.employees = 40;
+    options.days = 5;
+    options.today = ui.todayValue;
+    createSampleDataset(sample.path(), options);
+    setSetting(Key::DataSet, "SPECIFY");
+    setSetting(Key::DataSetPath, sample.path());
+    setSetting(Key::Eep, "true");
+    setSetting(Key::TcMessage, "true");
+    const auto shoot = [&](QWidget* w, const QString& name, QSize fits) {
+        QApplication::processEvents();
+        // The contents fit a screen of the size given (the timeclock scrolls on a smaller one).
+        QWidget* contents = w;
+        if (auto* scroll = w->findChild<QScrollArea*>())
+            contents = scroll->widget();
+        EXPECT_LE(contents->minimumSizeHint().width(), fits.width()) << name.toStdString();
+        EXPECT_LE(contents->minimumSizeHint().height(), fits.height()) << name.toStdString();
+        if (!dir.isEmpty())
+            w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    };
+    TimeclockWindow w(Database(Connections(home.path(), home.path()), sample.path()), store->settings(),
+                      store->passwords(), ui);
+    w.show();
+    w.setWindowState(Qt::WindowNoState);
+    w.setGeometry(0, 0, 1024, 768);
+    w.setStatusText("A100 Punched at 09:00:00");
+    shoot(&w, "timeclock", {1024, 768});
+    w.showGrids();
+    shoot(&w, "timeclock-grids", {1024, 768});
+    w.toggleTodaysPunches();
+    shoot(&w, "timeclock-today", {1024, 768});
+    w.done(QDialog::Accepted);
+
+    auto main = openWindow();
+    main->commands().trigger(Cmd::CurrentClockPunches);
+    shoot(main->tools().currentPunches(), "current-punches", {435, 300});
 }
