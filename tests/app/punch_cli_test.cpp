@@ -187,3 +187,19 @@ TEST_F(PunchCliTest, NoPunchIsLostOrRefusedWhileCalculateAllRuns)
         EXPECT_EQ(count, 1) << punch.toStdString();
     EXPECT_EQ(ds.rowCount(), before + Loops * PunchesPerLoop);
 }
+
+TEST(OpenWindowOption, AnUnknownWindowIsRefusedWithTheNames)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva"));
+    p.setArguments({"--open", "nosuch"});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.contains("unknown window 'nosuch'")) << err.toStdString();
+    EXPECT_TRUE(err.contains("timeclock, punches")) << err.toStdString();
+}
