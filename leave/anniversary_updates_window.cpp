@@ -225,6 +225,12 @@ QWidget* AnniversaryUpdatesWindow::buildUpdatesHalf()
     return half;
 }
 
+void AnniversaryUpdatesWindow::setPrintHandler(std::function<void(Dataset&, const QString&)> handler)
+{
+    print_ = std::move(handler);
+    printButton_->setEnabled(bool(print_));
+}
+
 QWidget* AnniversaryUpdatesWindow::buildConfigurationHalf()
 {
     auto* half = new QWidget(this);
@@ -248,8 +254,12 @@ QWidget* AnniversaryUpdatesWindow::buildConfigurationHalf()
     saveButton_->setToolTip(QStringLiteral("Saves Configuration File"));
     printButton_ = new QPushButton(QStringLiteral("Print"), half);
     printButton_->setToolTip(QStringLiteral("Prints Selected Configuration"));
-    printButton_->setEnabled(false);  // no print engine in this build yet
+    printButton_->setEnabled(false);
     connect(saveButton_, &QPushButton::clicked, this, &AnniversaryUpdatesWindow::save);
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (print_ && editor_.view().isActive())
+            print_(editor_.view(), editor_.type());
+    });
     for (QPushButton* b : {saveButton_, printButton_})
         b->setAutoDefault(false);
 

@@ -8,6 +8,7 @@
 #include "leave/status_configuration.h"
 
 #include <QDialog>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -28,6 +29,9 @@ public:
     ~AnniversaryUpdatesWindow() override;
 
     AnniversaryUpdates& updates() { return updates_; }
+    // What Print does with the configuration shown (its view and status type); the button is
+    // disabled until it is given.
+    void setPrintHandler(std::function<void(Dataset& view, const QString& type)> handler);
     StatusConfigEditor& editor() { return editor_; }
 
     // The toolbar: Exit, Evaluate, Perform, Evaluate All, Perform All.
@@ -84,6 +88,7 @@ private:
     WindowInteraction ui_;
     AnniversaryUpdates updates_;
     StatusConfigEditor editor_;
+    std::function<void(Dataset&, const QString&)> print_;
     bool showingRow_ = false;
 
     QToolBar* toolbar_ = nullptr;

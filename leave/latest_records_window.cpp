@@ -30,8 +30,11 @@ LatestRecordsWindow::LatestRecordsWindow(Dataset& index, std::function<QString()
     QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
     saveAction_ = file->addAction(QStringLiteral("&Save As..."), this, [this] { saveAs(); });
     saveAction_->setShortcut(QKeySequence::SaveAs);
-    printAction_ = file->addAction(QStringLiteral("&Print"));
-    printAction_->setEnabled(false);  // no print engine in this build yet
+    printAction_ = file->addAction(QStringLiteral("&Print"), this, [this] {
+        if (print_)
+            print_();
+    });
+    printAction_->setEnabled(false);
     file->addSeparator();
     exitAction_ = file->addAction(QStringLiteral("E&xit"), this, &QWidget::hide);
 
@@ -61,6 +64,12 @@ LatestRecordsWindow::LatestRecordsWindow(Dataset& index, std::function<QString()
     layout->setMenuBar(menuBar);
     layout->addWidget(grid_);
     resize(grid_->minimumWidth() + 24, 420);
+}
+
+void LatestRecordsWindow::setPrintHandler(std::function<void()> handler)
+{
+    print_ = std::move(handler);
+    printAction_->setEnabled(bool(print_));
 }
 
 void LatestRecordsWindow::showEvent(QShowEvent* event)

@@ -24,6 +24,8 @@ public:
 
     // Reads the list again.
     void fill();
+    // What File > Print does with the list; the item is disabled until it is given.
+    void setPrintHandler(std::function<void()> handler);
     // Asks for a file name and writes the text file; false when cancelled or not written.
     bool saveAs();
 
@@ -39,6 +41,7 @@ protected:
 private:
     Dataset& index_;
     std::function<QString()> department_;
+    std::function<void()> print_;
     WindowInteraction ui_;
     LatestRecords records_;
 

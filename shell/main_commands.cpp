@@ -1,4 +1,4 @@
-// The main window's own commands: printing set-up, editing, finds, entry gates, the index
+// The main window's own commands: print spacing, editing, finds, entry gates, the index
 // filter and sort, passwords, the external timeclock and help.
 
 #include "data/data_grid_widget.h"
@@ -18,8 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QFontDialog>
-#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTabWidget>
@@ -27,16 +25,7 @@
 
 namespace quorva {
 
-// --- Printing set-up and exit ---
-
-void MainWindow::setPrintingFont()
-{
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, printingFont_, this, tr("Set Printing Font"),
-                                            QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
-    if (ok)
-        printingFont_ = font;
-}
+// --- Print spacing and exit ---
 
 void MainWindow::verticalPrintSpacing()
 {
@@ -58,12 +47,6 @@ void MainWindow::verticalPrintSpacing()
     }
     s.set(Key::VerticalPrintSpacing, QString::number(value));
     views_->saveSettings();
-}
-
-void MainWindow::printerSetup()
-{
-    QPageSetupDialog dialog(printer(), this);
-    dialog.exec();
 }
 
 void MainWindow::exitProgram()

@@ -3,6 +3,8 @@
 #include "data/data_grid_widget.h"
 #include "data/database.h"
 #include "data/navigator_widget.h"
+#include "reports/printing_window.h"
+#include "reports/window_printouts.h"
 #include "shell/command_table.h"
 #include "shell/comment_page.h"
 #include "shell/help_window.h"
@@ -22,7 +24,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -68,8 +69,6 @@ MainWindow::MainWindow(Interaction& ui, SettingsStore& store, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Quorva"));
     setWindowIcon(toolIcon(ToolIcon::App));
-    printingFont_ = QFont(QStringLiteral("MS Sans Serif"));
-    printingFont_.setPixelSize(13);
     quit_ = [] { QCoreApplication::exit(0); };
     views_->setDeletionHooks({[this](const QString& caption) { setWindowTitle(caption); },
                               [this] { alarmTimer_.stop(); }, [this] { startAlarmTimer(); }});
@@ -215,9 +214,14 @@ void MainWindow::wireCommands()
     c.wire(Cmd::OpenTextFile, [this] { textPage_->openFile(); });
     c.wire(Cmd::SaveTextFile, [this] { textPage_->saveFile(); });
     c.wire(Cmd::CloseTextFile, [this] { textPage_->closeFile(); });
-    c.wire(Cmd::SetPrintingFont, [this] { setPrintingFont(); });
+    c.wire(Cmd::PrintIndex, [this] { printFromMainWindow(*this, 1); });
+    c.wire(Cmd::PrintPersonal, [this] { printFromMainWindow(*this, 2); });
+    c.wire(Cmd::PrintComments, [this] { printFromMainWindow(*this, 3); });
+    c.wire(Cmd::PrintAttendance, [this] { printFromMainWindow(*this, 4); });
+    c.wire(Cmd::PrintTextFile, [this] { printFromMainWindow(*this, 5); });
+    c.wire(Cmd::SetPrintingFont, [this] { printing().chooseFont(); });
     c.wire(Cmd::VerticalPrintSpacing, [this] { verticalPrintSpacing(); });
-    c.wire(Cmd::PrinterSetup, [this] { printerSetup(); });
+    c.wire(Cmd::PrinterSetup, [this] { printing().printerSetup(); });
     c.wire(Cmd::Exit, [this] { exitProgram(); });
     c.wire(Cmd::Copy, [this] { copy(); });
     c.wire(Cmd::Paste, [this] { paste(); });
@@ -360,11 +364,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-QPrinter* MainWindow::printer()
+PrintService& MainWindow::printing()
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return printer_.get();
+    if (!printing_)
+        printing_ = new PrintService(ui_, store_.settings(), this);
+    return *printing_;
 }
 
 }  // namespace quorva

@@ -18,7 +18,6 @@
 
 class QAction;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -30,6 +29,7 @@ class CommandTable;
 class DataGridWidget;
 class NavigatorWidget;
 class PersonalPage;
+class PrintService;
 class CommentPage;
 class TimePage;
 class TextPage;
@@ -70,9 +70,8 @@ public:
     QTimer& alarmTimer() { return alarmTimer_; }
     // Starts it with the stored interval.
     void startAlarmTimer();
-    // The font every printed report uses, for this run only.
-    QFont printingFont() const { return printingFont_; }
-    QPrinter* printer();
+    // The print engine's settings (font, spacing, printer) and every printout's way out.
+    PrintService& printing();
 
     // Pages and grids, for commands and tests.
     PersonalPage* personalPage() const { return personalPage_; }
@@ -106,9 +105,7 @@ private:
     void placeOnScreen();
 
     // Commands (main_commands.cpp).
-    void setPrintingFont();
     void verticalPrintSpacing();
-    void printerSetup();
     void exitProgram();
     void copy();
     void paste();
@@ -153,8 +150,7 @@ private:
     TimePage* timePage_ = nullptr;
     TextPage* textPage_ = nullptr;
 
-    std::unique_ptr<QPrinter> printer_;
-    QFont printingFont_;
+    PrintService* printing_ = nullptr;
     QTimer alarmTimer_;
     bool shownOnce_ = false;
     bool passwordChecked_ = false;

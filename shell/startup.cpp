@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "reports/printing_window.h"
 #include "shell/main_window.h"
 #include "shell/tool_window_host.h"
 #include "shell/toolbar_icons.h"
@@ -75,8 +76,8 @@ std::vector<StartupStep> longLivedWindows()
     return {
         {20, QStringLiteral("Department List"), [](MainWindow& w) { w.tools().departmentList(); }},
         {25, QStringLiteral("table restructuring window"), {}},
-        {35, QStringLiteral("print window"), {}},
-        {50, QStringLiteral("current punches window"), {}},
+        {35, QStringLiteral("print window"), [](MainWindow& w) { w.printing().statusWindow(); }},
+        {50, QStringLiteral("current punches window"), [](MainWindow& w) { w.tools().currentPunches(); }},
         {65, QStringLiteral("calendar window"), {}},
         {80, QStringLiteral("latest records window"), [](MainWindow& w) { w.tools().latestRecords(); }},
         {90, QStringLiteral("Password Required!"), [](MainWindow& w) { w.tools().createPasswordDialog(); }},

@@ -8,6 +8,7 @@
 #include "leave/new_incident_dialog.h"
 #include "leave/recalculation.h"
 #include "leave/record_clearing_dialog.h"
+#include "reports/window_printouts.h"
 #include "shell/command_table.h"
 #include "shell/hint_filter.h"
 #include "shell/main_window.h"
@@ -147,14 +148,24 @@ void ToolWindowHost::anniversaryUpdates()
     steps.manualIncidentEntry = true;
     steps.rereadAfter = true;
     runToolWindow(Cmd::AnniversaryUpdates, steps,
-                  [this] { return std::make_unique<AnniversaryUpdatesWindow>(views_.database(), ui_, &window_); });
+                  [this] {
+                      auto window = std::make_unique<AnniversaryUpdatesWindow>(views_.database(), ui_, &window_);
+                      window->setPrintHandler([this](Dataset& view, const QString& type) {
+                          printStatusConfiguration(window_.printing(), view, type);
+                      });
+                      return window;
+                  });
 }
 
 LatestRecordsWindow* ToolWindowHost::latestRecords()
 {
-    if (!latestRecords_)
+    if (!latestRecords_) {
         latestRecords_ = new LatestRecordsWindow(
             views_.index(), [this] { return store_.settings().departmentName(); }, ui_, &window_);
+        latestRecords_->setPrintHandler([this] {
+            printLatestRecords(window_.printing(), latestRecords_->records(), store_.settings().departmentName());
+        });
+    }
     return latestRecords_;
 }
 
@@ -170,7 +181,10 @@ void ToolWindowHost::showLatestRecords()
 CurrentPunchesWindow* ToolWindowHost::currentPunches()
 {
     if (!currentPunches_)
+    {
         currentPunches_ = new CurrentPunchesWindow([this] { return views_.database(); }, ui_, &window_);
+        currentPunches_->setPrinter([this](Dataset& punches) { printTodaysPunches(window_.printing(), punches); });
+    }
     return currentPunches_;
 }
 
@@ -193,6 +207,7 @@ void ToolWindowHost::internalTimeclock()
             // behind it.
             TimeclockWindow timeclock(views_.database(), store_.settings(), store_.passwords(), ui_);
             shown = &timeclock;
+            timeclock.setPrinter([this](Dataset& punches) { printTodaysPunches(window_.printing(), punches); });
             if (prepareTimeclock_)
                 prepareTimeclock_(timeclock);
             window_.showMinimized();

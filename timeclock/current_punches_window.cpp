@@ -38,14 +38,14 @@ CurrentPunchesWindow::CurrentPunchesWindow(std::function<Database()> database, I
     for (const timeclock::PunchesColumn& c : timeclock::currentPunchesColumns())
         columns.append({*c.name, {}, *c.name == col::Amount ? 2 : -1, c.chars});
     grid_->setColumns(columns);
+    print_->setEnabled(false);
     layout->addWidget(grid_, 1);
 
     connect(print_, &QAction::triggered, this, [this] {
-        const timeclock::TodaysPunchesPrinter& printer = timeclock::todaysPunchesPrinter();
-        if (!printer)
+        if (!printer_ || !punches_.isActive())
             return;
         try {
-            printer(punches_, this);
+            printer_(punches_);
         } catch (const EngineError& e) {
             ui_.error(e.message());
         }
@@ -64,7 +64,13 @@ void CurrentPunchesWindow::reload()
     } catch (const EngineError& e) {
         ui_.error(e.message());
     }
-    print_->setEnabled(static_cast<bool>(timeclock::todaysPunchesPrinter()));
+    print_->setEnabled(static_cast<bool>(printer_));
+}
+
+void CurrentPunchesWindow::setPrinter(timeclock::TodaysPunchesPrinter printer)
+{
+    printer_ = std::move(printer);
+    print_->setEnabled(static_cast<bool>(printer_));
 }
 
 void CurrentPunchesWindow::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 
 #include "data/dataset.h"
 #include "shell/interaction.h"
+#include "timeclock/todays_punches.h"
 
 #include <QDialog>
 
@@ -22,6 +23,8 @@ public:
 
     // Reads today's punches again.
     void reload();
+    // How File > Print prints today's punches; without it Print is disabled.
+    void setPrinter(timeclock::TodaysPunchesPrinter printer);
     Dataset& punches() { return punches_; }
     DataGridWidget* grid() const { return grid_; }
     QAction* printAction() const { return print_; }
@@ -34,6 +37,7 @@ protected:
 private:
     std::function<Database()> database_;
     Interaction& ui_;
+    timeclock::TodaysPunchesPrinter printer_;
     Dataset punches_;
     DataGridWidget* grid_ = nullptr;
     NavigatorWidget* nav_ = nullptr;

@@ -688,17 +688,16 @@ void TimeclockWindow::toggleTodaysPunches()
     today_.close();
     today_.setQuery(timeclock::todaysPunchesQuery(ui_.today()));
     today_.open();
-    print_->setEnabled(static_cast<bool>(timeclock::todaysPunchesPrinter()));
+    print_->setEnabled(static_cast<bool>(printer_));
     showLowerPanel(Panel::TodaysPunches);
 }
 
 void TimeclockWindow::printTodaysPunches()
 {
-    const timeclock::TodaysPunchesPrinter& printer = timeclock::todaysPunchesPrinter();
-    if (!printer || !today_.isActive())
+    if (!printer_ || !today_.isActive())
         return;
     try {
-        printer(today_, this);
+        printer_(today_);
     } catch (const EngineError& e) {
         ui_.error(e.message());
     }

@@ -10,6 +10,7 @@
 #include "data/settings.h"
 #include "shell/interaction.h"
 #include "timeclock/clock_face.h"
+#include "timeclock/todays_punches.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -60,6 +61,8 @@ public:
     // the timeclock's password dialog.
     using Prompt = std::function<QString(const QString& caption, const QString& label)>;
     void setPasswordPrompt(Prompt prompt) { prompt_ = std::move(prompt); }
+    // How Print prints today's punches; without it Print is disabled.
+    void setPrinter(timeclock::TodaysPunchesPrinter printer) { printer_ = std::move(printer); }
 
     // The punch form.
     QRadioButton* punchType(int type) const { return types_[size_t(type - 1)]; }  // 1 to 9
@@ -127,6 +130,7 @@ private:
     PasswordConfig passwords_;
     Interaction& ui_;
     Prompt prompt_;
+    timeclock::TodaysPunchesPrinter printer_;
     QString administrator_;  // empty when inactive
     bool beepOn_ = true;
     bool closing_ = false;

@@ -16,15 +16,4 @@ const std::vector<PunchesColumn>& currentPunchesColumns()
     return columns;
 }
 
-namespace {
-TodaysPunchesPrinter& printerSlot()
-{
-    static TodaysPunchesPrinter printer;
-    return printer;
-}
-}  // namespace
-
-void setTodaysPunchesPrinter(TodaysPunchesPrinter printer) { printerSlot() = std::move(printer); }
-const TodaysPunchesPrinter& todaysPunchesPrinter() { return printerSlot(); }
-
 }  // namespace quorva::timeclock

@@ -24,10 +24,8 @@ struct PunchesColumn {
 // Notified 7, Comment Stored 14.
 const std::vector<PunchesColumn>& currentPunchesColumns();
 
-// Prints today's punches of an open today's-punches dataset. The program installs the
-// printing of its print engine here at start-up; until then Print is disabled.
-using TodaysPunchesPrinter = std::function<void(Dataset& punches, QWidget* parent)>;
-void setTodaysPunchesPrinter(TodaysPunchesPrinter printer);
-const TodaysPunchesPrinter& todaysPunchesPrinter();
+// Prints today's punches of an open today's-punches dataset: the program gives the windows
+// its print engine's printout of them. A window without one has Print disabled.
+using TodaysPunchesPrinter = std::function<void(Dataset& punches)>;
 
 }  // namespace quorva::timeclock

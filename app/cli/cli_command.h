@@ -16,6 +16,8 @@ public:
     virtual QString name() const = 0;
     virtual QString usage() const = 0;   // the arguments after the name
     virtual int run(CliContext& ctx, ArgReader& args) = 0;
+    // Commands that lay out text in fonts (printing) run in a GUI application.
+    virtual bool needsFonts() const { return false; }
 };
 
 // A command given by its name, its usage and a function doing its work.
@@ -43,5 +45,6 @@ void addDataCommands(std::vector<std::unique_ptr<Command>>& out);
 void addTimeProcessingCommands(std::vector<std::unique_ptr<Command>>& out);
 void addLeaveCommands(std::vector<std::unique_ptr<Command>>& out);
 void addTimeclockCommands(std::vector<std::unique_ptr<Command>>& out);
+void addPrintCommands(std::vector<std::unique_ptr<Command>>& out);
 
 }  // namespace quorva::cli

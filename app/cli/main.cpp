@@ -3,6 +3,7 @@
 #include "app/cli/cli_command.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 using namespace quorva;
@@ -20,14 +21,45 @@ void printUsage(QTextStream& err, const std::vector<std::unique_ptr<Command>>& c
     err.flush();
 }
 
+// The command a command line names: the first argument after the common options.
+const Command* commandNamed(const std::vector<std::unique_ptr<Command>>& commands, int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--yes"))
+            continue;
+        if (a.startsWith(QLatin1String("--"))) {
+            ++i;  // its value
+            continue;
+        }
+        for (const auto& c : commands)
+            if (c->name() == a)
+                return c.get();
+        return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const auto commands = allCommands();
+    // Printing lays out text in fonts, which takes a GUI application; without a display it
+    // runs on the offscreen platform.
+    std::unique_ptr<QCoreApplication> application;
+    const Command* named = commandNamed(commands, argc, argv);
+    if (named && named->needsFonts()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("Quorva"));
     QTextStream err(stderr);
-    const auto commands = allCommands();
 
     QStringList args = app.arguments().mid(1);
     CommonOptions common;

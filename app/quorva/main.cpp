@@ -2,6 +2,8 @@
 
 #include "data/app_paths.h"
 #include "data/settings_store.h"
+#include "reports/printing_window.h"
+#include "reports/window_printouts.h"
 #include "shell/command_table.h"
 #include "shell/main_window.h"
 #include "shell/qt_interaction.h"
@@ -52,7 +54,7 @@ int runPunchStation(QtInteraction& ui, SettingsStore& store, const AppPaths& pat
         return 1;
     const Connections connections(paths.home, paths.configDir);
     Database db;
-    const Settings& s = store.settings();
+    const Settings& s = store.settings();  // read only: the station changes no setting
     if (!dataOverride.isEmpty())
         db = Database(connections, dataOverride);
     else if (s.dataSet() == DataSetKind::Alias)
@@ -71,6 +73,8 @@ int runPunchStation(QtInteraction& ui, SettingsStore& store, const AppPaths& pat
         }
         TimeclockWindow timeclock(db, s, store.passwords(), ui);
         ui.setParentWindow(&timeclock);
+        PrintService printing(ui, store.settings(), &timeclock);
+        timeclock.setPrinter([&printing](Dataset& punches) { printTodaysPunches(printing, punches); });
         timeclock.exec();
     } catch (const EngineError& e) {
         ui.error(e.message());

@@ -1,6 +1,7 @@
 // quorva-cli run as a separate process, the way scripts and outside tests use it.
 
 #include "data/database.h"
+#include "data/dataset.h"
 #include "tests/support/temp_dataset.h"
 
 #include <QFile>
@@ -148,4 +149,178 @@ TEST_F(CliTest, LeaveCommandsKeepTheLedger)
     // A nightly accrual run can be scheduled: a second run on the same day appends nothing.
     EXPECT_EQ(cli(data + QStringList{"anniversary", "perform", "--all"}).status, 0);
     EXPECT_EQ(cli(data + QStringList{"anniversary", "sometimes", "--all"}).status, 2);
+}
+
+// --- print ---
+
+namespace {
+
+// A PDF's text as pdftotext lays it out, and its page count.
+struct PdfText {
+    QString text;
+    int pages = 0;
+    QStringList lines() const { return text.split('\n'); }
+};
+
+PdfText readPdf(const QString& path)
+{
+    PdfText out;
+    QProcess text;
+    text.start("pdftotext", {"-layout", path, "-"});
+    text.waitForFinished(30000);
+    out.text = QString::fromUtf8(text.readAllStandardOutput());
+    out.pages = int(out.text.count(QChar(12)));  // pdftotext ends every page with a form feed
+    return out;
+}
+
+// The Badge/ID# of each row of a canned query's table in the order it sorts on.
+QStringList badgesInOrder(const QString& dataDir, const QString& table, const QString& column)
+{
+    quorva::Dataset ds;
+    ds.setDatabase(quorva::Database(quorva::Connections(dataDir, dataDir), dataDir));
+    ds.setQuery({table, {}, {column}, false});
+    ds.open();
+    QStringList out;
+    for (ds.first(); !ds.eof(); ds.next())
+        out << ds.field("Badge/ID#").asString();
+    return out;
+}
+
+class PrintCliTest : public CliTest {
+protected:
+    void SetUp() override
+    {
+        dir = home.file("sample");
+        ASSERT_EQ(cli({"sample", dir, "--employees", "6", "--days", "10", "--seed", "5"}).status, 0);
+    }
+    // Runs print with --yes into a PDF and reads it back.
+    PdfText print(const QStringList& args, CliRun* run = nullptr)
+    {
+        const QString pdf = home.file("out.pdf");
+        QFile::remove(pdf);
+        const CliRun r = cli(QStringList{"--data", dir, "--yes", "--now", "08:30:00", "print"} + args + QStringList{"--to", pdf});
+        if (run)
+            *run = r;
+        EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString() << r.err.toStdString();
+        return readPdf(pdf);
+    }
+    // Every page carries the printed-on line with its number and the page count.
+    static void expectPageNumbers(const PdfText& pdf)
+    {
+        ASSERT_GT(pdf.pages, 0);
+        for (int k = 1; k <= pdf.pages; ++k)
+            EXPECT_TRUE(pdf.text.contains(QString("Printed on 12/12/2026, at 08:30:00, Page number %1 of %2").arg(k).arg(pdf.pages)))
+                << k;
+    }
+
+    QString dir;
+};
+
+}  // namespace
+
+TEST_F(PrintCliTest, TabularPrintoutsListEveryRecordOnceInOrder)
+{
+    CliRun run;
+    // A wide spacing makes the ledger run over several pages.
+    const PdfText pdf = print({"13", "--spacing", "9"}, &run);
+    EXPECT_EQ(run.out.value(0), "confirm: Print Sorted Attendance Incidents? -> Yes");
+    EXPECT_GT(pdf.pages, 1);
+    expectPageNumbers(pdf);
+    EXPECT_EQ(pdf.text.count("Quorva Dataset Printout"), pdf.pages);
+    EXPECT_EQ(pdf.text.count("Attendance Incidents Sorted on Badge/ID#"), pdf.pages);
+    QStringList printed;
+    for (const QString& line : pdf.lines())
+        if (!line.isEmpty() && !line.startsWith(' ') && !line.startsWith(QChar(12)) && !line.startsWith("Badge/ID#"))
+            printed << line.section(' ', 0, 0);
+        else if (line.startsWith(QChar(12)) && line.size() > 1 && line[1] != ' ')
+            printed << line.mid(1).section(' ', 0, 0);
+    EXPECT_EQ(printed, badgesInOrder(dir, "quorva4", "Badge/ID#"));
+
+    const PdfText index = print({"1"});
+    expectPageNumbers(index);
+    EXPECT_TRUE(index.text.contains("Employee Index Records, Department: All Departments"));
+    quorva::Dataset first;
+    first.setDatabase(quorva::Database(quorva::Connections(dir, dir), dir));
+    first.setQuery({"quorva1", {}, {}, true});
+    first.open();
+    const QString department = first.field("Department").asString();
+    const PdfText one = print({"1", "--department", department});
+    EXPECT_TRUE(one.text.contains("Employee Index Records, Department: " + department));
+    EXPECT_LT(one.text.count('\n'), index.text.count('\n'));
+}
+
+TEST_F(PrintCliTest, BlockGridTextAndStatisticsPrintouts)
+{
+    // Personal data blocks: each employee once, sorted on Badge/ID#.
+    PdfText pdf = print({"23", "--spacing", "7"});
+    expectPageNumbers(pdf);
+    QStringList blocks;
+    for (const QString& line : pdf.lines()) {
+        const qsizetype at = line.indexOf("Badge/ID#: ");
+        if (at >= 0)
+            blocks << line.mid(at + 11).section(' ', 0, 0);
+    }
+    EXPECT_EQ(blocks, badgesInOrder(dir, "quorva2", "Badge/ID#"));
+
+    // A grid of a run: the Calculate All results with its four header lines.
+    CliRun run;
+    pdf = print({"42", "--start", "12/1/2026", "--end", "12/12/2026", "--floating", "--round15"}, &run);
+    EXPECT_EQ(run.out.value(0), "confirm: Start Calculate All function? -> Yes");
+    EXPECT_TRUE(run.out.contains("confirm: Print Calculate All Results Grid? -> Yes"));
+    expectPageNumbers(pdf);
+    EXPECT_TRUE(pdf.text.contains("Quorva Timeclock Punch Calculation Printout"));
+    EXPECT_TRUE(pdf.text.contains(
+        "Information for Department: All Departments, Start Date: 12/1/2026, End Date: 12/12/2026"));
+    EXPECT_TRUE(pdf.text.contains("Calculate Options selected: Rounding - 15 minute, Schedule - Floating."));
+
+    // Text stream: one comment record a page, in the query's order.
+    pdf = print({"comments", "--query", "3"}, &run);
+    EXPECT_EQ(run.out.value(0), "confirm: Print Comment Records? -> Yes");
+    QStringList comments;
+    for (const QString& line : pdf.lines()) {
+        const qsizetype at = line.indexOf("Comment File Printout for Employee: ");
+        if (at >= 0)
+            comments << line.mid(at + 36).trimmed();
+    }
+    EXPECT_EQ(comments, badgesInOrder(dir, "quorva3", "Badge/ID#"));
+    EXPECT_EQ(pdf.pages, comments.size());
+
+    // The one page of attendance statistics.
+    pdf = print({"statistics-totals", "--badge", "1001"}, &run);
+    EXPECT_EQ(run.out.value(0), "confirm: Print Statistics? -> Yes");
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(pdf.text.contains("Statistics Printout for Employee: 1001"));
+    EXPECT_TRUE(pdf.text.contains("Totals:"));
+}
+
+TEST_F(PrintCliTest, QuestionsRefusalsAndErrors)
+{
+    const QString pdf = home.file("no.pdf");
+    CliRun r = cli({"--data", dir, "print", "1", "--to", pdf});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, QStringList{"confirm: Print Employee Index? -> No"});
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    r = cli({"--data", dir, "--yes", "print", "13", "--spacing", "100", "--font", "DejaVu Sans,12", "--to", pdf});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.value(1).startsWith("error: The printing font and the vertical print spacing leave no room"));
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    r = cli({"--data", dir, "--yes", "print", "1", "--to", home.file("missing/x.pdf")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.value(1), "error: Error Printing Text!");
+    r = cli({"--data", dir, "--yes", "print", "5", "--file", home.file("missing.txt"), "--to", pdf});
+    EXPECT_EQ(r.status, 1);
+
+    EXPECT_EQ(cli({"--data", dir, "print", "1", "--font", "Sans,20", "--to", pdf}).status, 2);
+    EXPECT_EQ(cli({"--data", dir, "print", "44", "--to", pdf}).status, 2);
+    EXPECT_EQ(cli({"--data", dir, "print", "2", "--to", pdf}).status, 2);  // needs --badge
+    r = cli({"--data", dir, "--yes", "print", "2", "--badge", "nobody", "--to", pdf});
+    EXPECT_EQ(r.out, QStringList{"error: Employee not found!"});
+
+    if (!QFile::exists("/run/cups/cups.sock")) {
+        r = cli({"--data", dir, "--yes", "print", "1"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out.value(1), "error: No printer available.");
+    }
 }

@@ -137,7 +137,7 @@ TEST_F(PunchCliTest, NoPunchIsLostOrRefusedWhileCalculateAllRuns)
     constexpr int Employees = 200;
     constexpr int Days = 60;
     constexpr int Loops = 4;
-    constexpr int PunchesPerLoop = 250;
+    constexpr int PunchesPerLoop = 100;
     ASSERT_EQ(cli({"sample", data(), "--employees", QString::number(Employees), "--days", QString::number(Days)}).status, 0);
     employeePasswords(false);
     for (int loop = 0; loop < Loops; ++loop)

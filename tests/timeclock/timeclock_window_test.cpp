@@ -272,6 +272,10 @@ TEST_F(TimeclockWindowTest, TheMainWindowOpensTheTimeclockAndTheCurrentPunches)
     ASSERT_EQ(punches->punches().rowCount(), 2);
     punches->punches().first();
     EXPECT_EQ(punches->punches().field(col::Badge).asString(), "A100");
+    // File > Print is report 10 of the print engine, which asks first.
+    ASSERT_TRUE(punches->printAction()->isEnabled());
+    punches->printAction()->trigger();
+    EXPECT_TRUE(ui.log.contains("confirm: Print Current Timeclock Punches? -> No")) << ui.log.join('\n').toStdString();
     punches->exitAction()->trigger();
     EXPECT_FALSE(punches->isVisible());
 }
