@@ -64,12 +64,11 @@ QPixmap stationPicture()
     return pixmap;
 }
 
+// The bold caption of a panel: "A Message From Your Employer", "I N D E X", ...
 QLabel* spacedLabel(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
+    auto* label = new QLabel(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()), parent);
+    label->setTextFormat(Qt::RichText);
     return label;
 }
 
