@@ -203,3 +203,20 @@ TEST(OpenWindowOption, AnUnknownWindowIsRefusedWithTheNames)
     EXPECT_TRUE(err.contains("unknown window 'nosuch'")) << err.toStdString();
     EXPECT_TRUE(err.contains("timeclock, punches")) << err.toStdString();
 }
+
+// The punch station starts on the dataset given and stays up until it is closed.
+TEST_F(PunchCliTest, ThePunchStationStartsAlone)
+{
+    ASSERT_EQ(cli({"init", data()}).status, 0);
+    QProcess p;
+    p.setProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva"));
+    p.setArguments(common() + QStringList{"--open", "timeclock"});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start();
+    ASSERT_TRUE(p.waitForStarted());
+    EXPECT_FALSE(p.waitForFinished(3000)) << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished();
+}
