@@ -3,7 +3,7 @@
 // and time, with File > Print and Exit. It writes nothing.
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "timeclock/todays_punches.h"
 
 #include <QDialog>

@@ -8,7 +8,7 @@
 #include "data/dataset.h"
 #include "data/password_config.h"
 #include "data/settings.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "timeclock/clock_face.h"
 #include "timeclock/todays_punches.h"
 

@@ -1,5 +1,6 @@
 // The desktop program: start-up with the splash window, then the main window until Exit.
 
+#include "app/run_options.h"
 #include "data/app_paths.h"
 #include "data/settings_store.h"
 #include "reports/printing_window.h"
@@ -94,20 +95,21 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Quorva: attendance, leave and working time."));
     parser.addHelpOption();
-    const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("The program's directory."), QStringLiteral("DIR"));
-    const QCommandLineOption config(QStringLiteral("config-dir"), QStringLiteral("Where QRX.INI is kept."), QStringLiteral("DIR"));
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Use this dataset directory for this run."), QStringLiteral("DIR"));
-    const QCommandLineOption dateFormat(QStringLiteral("date-format"), QStringLiteral("Short date format, e.g. M/d/yyyy."), QStringLiteral("FMT"));
-    const QCommandLineOption today(QStringLiteral("today"), QStringLiteral("The date taken as today."), QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption now(QStringLiteral("now"), QStringLiteral("The time taken as now."), QStringLiteral("HH:MM:SS"));
+    const RunOptionParser runOptions(parser);
     const QCommandLineOption benchmark(QStringLiteral("benchmark-startup"),
                                        QStringLiteral("Exit as soon as the main window is shown."));
     const QCommandLineOption open(QStringLiteral("open"),
                                   QStringLiteral("Open a window at start: ") + openableNames().join(QStringLiteral(", ")) +
                                       QStringLiteral(". The timeclock opens alone, as a punch station."),
                                   QStringLiteral("WINDOW"));
-    parser.addOptions({home, config, data, dateFormat, today, now, benchmark, open});
+    parser.addOptions({benchmark, open});
     parser.process(app);
+    QString error;
+    const std::optional<RunOptions> run = runOptions.read(&error);
+    if (!run) {
+        std::fprintf(stderr, "quorva: %s\n", qPrintable(error));
+        return 2;
+    }
 
     std::optional<Cmd> openCommand;
     if (parser.isSet(open)) {
@@ -121,27 +123,14 @@ int main(int argc, char** argv)
 
     QtInteraction ui;
     ui.setTitle(QStringLiteral("QRX"));
-    if (parser.isSet(dateFormat))
-        ui.setDateFormatPattern(parser.value(dateFormat));
-    if (parser.isSet(today)) {
-        const QDate d = QDate::fromString(parser.value(today), Qt::ISODate);
-        if (!d.isValid()) {
-            std::fprintf(stderr, "quorva: --today wants YYYY-MM-DD\n");
-            return 2;
-        }
-        ui.setToday(d);
-    }
-    if (parser.isSet(now)) {
-        const QTime t = QTime::fromString(parser.value(now), QStringLiteral("HH:mm:ss"));
-        if (!t.isValid()) {
-            std::fprintf(stderr, "quorva: --now wants HH:MM:SS\n");
-            return 2;
-        }
-        ui.setNow(t);
-    }
+    if (!run->dateFormat.isEmpty())
+        ui.setDateFormatPattern(run->dateFormat);
+    if (run->today)
+        ui.setToday(*run->today);
+    if (run->now)
+        ui.setNow(*run->now);
 
-    QString error;
-    const std::optional<AppPaths> paths = AppPaths::resolve(parser.value(home), parser.value(config), &error);
+    const std::optional<AppPaths> paths = AppPaths::resolve(run->home, run->configDir, &error);
     if (!paths) {
         ui.error(error);
         return 1;
@@ -149,13 +138,13 @@ int main(int argc, char** argv)
     paths->keepQtSettingsInConfigDir();
     SettingsStore store(*paths);
     if (openCommand == Cmd::InternalTimeclock)
-        return runPunchStation(ui, store, *paths, parser.value(data));
+        return runPunchStation(ui, store, *paths, run->data);
 
     SplashWindow* splash = new SplashWindow;
     splash->show();
     QApplication::processEvents();
 
-    std::unique_ptr<MainWindow> window = startUp(ui, store, parser.value(data), splash);
+    std::unique_ptr<MainWindow> window = startUp(ui, store, run->data, splash);
     if (!window) {
         delete splash;
         return 0;  // the start-up password was refused

@@ -8,7 +8,7 @@
 #include "timeclock/punch_station.h"
 #include "timeclock/timeclock_window.h"
 #include "data/data_grid_widget.h"
-#include "data/sample_data.h"
+#include "tools/sample_data.h"
 
 #include "shell/hint_filter.h"
 
