@@ -6,6 +6,7 @@
 #include "reports/printing_window.h"
 #include "reports/window_printouts.h"
 #include "shell/command_table.h"
+#include "shell/hint_filter.h"
 #include "shell/main_window.h"
 #include "shell/qt_interaction.h"
 #include "shell/startup.h"
@@ -76,7 +77,15 @@ int runPunchStation(QtInteraction& ui, SettingsStore& store, const AppPaths& pat
         ui.setParentWindow(&timeclock);
         PrintService printing(ui, store.settings(), &timeclock);
         timeclock.setPrinter([&printing](Dataset& punches) { printTodaysPunches(printing, punches); });
+        // The hint under the pointer goes to the status line, as over the main window.
+        HintFilter* hints = hintFilter();
+        hints->enabled = s.showHints();
+        hints->forward = [&timeclock](const QString& hint) {
+            if (!hint.isEmpty())
+                timeclock.setStatusText(hint);
+        };
         timeclock.exec();
+        hints->forward = {};
     } catch (const EngineError& e) {
         ui.error(e.message());
         return 1;
