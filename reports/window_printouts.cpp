@@ -76,4 +76,13 @@ void printStatusConfiguration(PrintService& printing, Dataset& view, const QStri
     printing.print(printoutOf(*printout, std::make_shared<DatasetSource>(view), printing.stamp()));
 }
 
+void printTodaysPunches(PrintService& printing, Dataset& view)
+{
+    const PrintStamp stamp = printing.stamp();
+    PrintoutContext context;
+    context.dates = stamp.dates;
+    const auto printout = pagedPrintout(10, context);
+    printing.print(printoutOf(*printout, std::make_shared<DatasetSource>(view), stamp));
+}
+
 }  // namespace quorva

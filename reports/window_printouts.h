@@ -1,6 +1,6 @@
 #pragma once
 // The printouts of the windows that exist on the desktop: the main window's five File > Print
-// items, the latest records list and a status type's configuration.
+// items, the latest records list, a status type's configuration and today's punches.
 
 #include "leave/latest_records.h"
 
@@ -17,5 +17,7 @@ void printFromMainWindow(MainWindow& window, int report);
 void printLatestRecords(PrintService& printing, const LatestRecords& records, const QString& department);
 // Report 8: the rows of a status type's configuration table.
 void printStatusConfiguration(PrintService& printing, Dataset& view, const QString& type);
+// Report 10: today's punches as a window lists them.
+void printTodaysPunches(PrintService& printing, Dataset& view);
 
 }  // namespace quorva

@@ -294,14 +294,16 @@ void ChangePasswordDialog::toggleMaster()
 
 // --- Timeclock prompt ---
 
-TimeclockPasswordPrompt::TimeclockPasswordPrompt(bool mask, QWidget* parent) : QDialog(parent)
+TimeclockPasswordPrompt::TimeclockPasswordPrompt(bool mask, QWidget* parent, const QString& caption,
+                                                 const QString& labelText)
+    : QDialog(parent)
 {
-    setWindowTitle(tr("Password Required!"));
+    setWindowTitle(caption.isEmpty() ? tr("Password Required!") : caption);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(tr("Enter Password:"), this);
+    auto* label = new QLabel(labelText.isEmpty() ? tr("Enter Password:") : labelText, this);
     label->setAlignment(Qt::AlignCenter);
     entry_ = new QLineEdit(this);
     entry_->setMaxLength(10);
@@ -318,9 +320,9 @@ TimeclockPasswordPrompt::TimeclockPasswordPrompt(bool mask, QWidget* parent) : Q
     setFixedSize(sizeHint());
 }
 
-QString TimeclockPasswordPrompt::ask(bool mask, QWidget* parent)
+QString TimeclockPasswordPrompt::ask(bool mask, QWidget* parent, const QString& caption, const QString& label)
 {
-    TimeclockPasswordPrompt prompt(mask, parent);
+    TimeclockPasswordPrompt prompt(mask, parent, caption, label);
     prompt.exec();
     return prompt.entry()->text();
 }

@@ -91,14 +91,17 @@ private:
     bool masterOnlyMode_ = false;  // shown at once because only the master password is on
 };
 
-// The timeclock's prompt: "Enter Password:", up to 10 characters, OK only. Shown
-// system-modal; masked with "*" when mask is true. Answers the text typed.
+// The timeclock's prompt: "Password Required!" with "Enter Password:" unless the caller
+// names another caption and label; up to 10 characters, OK only. Shown system-modal; masked
+// with "*" when mask is true. Answers the text typed.
 class TimeclockPasswordPrompt : public QDialog {
     Q_OBJECT
 public:
-    TimeclockPasswordPrompt(bool mask, QWidget* parent = nullptr);
+    TimeclockPasswordPrompt(bool mask, QWidget* parent = nullptr, const QString& caption = QString(),
+                            const QString& label = QString());
     QLineEdit* entry() const { return entry_; }
-    static QString ask(bool mask, QWidget* parent = nullptr);
+    static QString ask(bool mask, QWidget* parent = nullptr, const QString& caption = QString(),
+                       const QString& label = QString());
 
 protected:
     void reject() override {}  // no Cancel: only OK closes it

@@ -15,6 +15,8 @@
 #include "shell/hint_filter.h"
 #include "shell/main_window.h"
 #include "shell/password_dialogs.h"
+#include "timeclock/current_punches_window.h"
+#include "timeclock/timeclock_window.h"
 
 namespace quorva {
 
@@ -44,6 +46,8 @@ void ToolWindowHost::wireCommands()
     c.wire(Cmd::AnniversaryUpdates, [this] { anniversaryUpdates(); });
     c.wire(Cmd::LatestRecords, [this] { showLatestRecords(); });
     c.wire(Cmd::QueryChart, [this] { queryChart(); });
+    c.wire(Cmd::InternalTimeclock, [this] { internalTimeclock(); });
+    c.wire(Cmd::CurrentClockPunches, [this] { showCurrentPunches(); });
 }
 
 bool ToolWindowHost::isOpen(Cmd cmd) const
@@ -183,6 +187,47 @@ void ToolWindowHost::showLatestRecords()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+CurrentPunchesWindow* ToolWindowHost::currentPunches()
+{
+    if (!currentPunches_)
+    {
+        currentPunches_ = new CurrentPunchesWindow([this] { return views_.database(); }, ui_, &window_);
+        currentPunches_->setPrinter([this](Dataset& punches) { printTodaysPunches(window_.printing(), punches); });
+    }
+    return currentPunches_;
+}
+
+void ToolWindowHost::showCurrentPunches()
+{
+    CurrentPunchesWindow* window = currentPunches();
+    if (window->isVisible())
+        window->reload();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ToolWindowHost::internalTimeclock()
+{
+    QPointer<TimeclockWindow> shown;
+    runTimeclock(
+        [&] {
+            // A window of its own rather than a child of the main window, which is minimised
+            // behind it.
+            TimeclockWindow timeclock(views_.database(), store_.settings(), store_.passwords(), ui_);
+            shown = &timeclock;
+            timeclock.setPrinter([this](Dataset& punches) { printTodaysPunches(window_.printing(), punches); });
+            if (prepareTimeclock_)
+                prepareTimeclock_(timeclock);
+            window_.showMinimized();
+            timeclock.exec();
+        },
+        [&shown](const QString& hint) {
+            if (shown && !hint.isEmpty())
+                shown->setStatusText(hint);
+        });
 }
 
 DepartmentListDialog* ToolWindowHost::departmentList()

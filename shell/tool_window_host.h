@@ -17,12 +17,14 @@ class QString;
 namespace quorva {
 
 class CommandTable;
+class CurrentPunchesWindow;
 class DepartmentListDialog;
 class Interaction;
 class LatestRecordsWindow;
 class MainViews;
 class MainWindow;
 class PasswordRequiredDialog;
+class TimeclockWindow;
 class SettingsStore;
 
 class ToolWindowHost {
@@ -36,6 +38,7 @@ public:
     DepartmentListDialog* departmentList();
     PasswordRequiredDialog* passwordDialog();
     LatestRecordsWindow* latestRecords();
+    CurrentPunchesWindow* currentPunches();
     void createPasswordDialog() { passwordDialog(); }
     // Asks for the required password; false when it was refused.
     bool passwordGate();
@@ -61,6 +64,13 @@ public:
     // alarm timer if it had been running. Does nothing while the timeclock is already open.
     void runTimeclock(const std::function<void()>& showModal, std::function<void(const QString&)> hintForwarder = {});
     bool timeclockOpen() const { return timeclockOpen_; }
+    // The internal timeclock window, run through runTimeclock. `prepare` is given the window
+    // before it is shown (tests script its password prompt there).
+    void internalTimeclock();
+    void setTimeclockPreparer(std::function<void(TimeclockWindow&)> prepare)
+    {
+        prepareTimeclock_ = std::move(prepare);
+    }
 
     // New Employee, refused while the index is sorted.
     void newEmployee();
@@ -74,6 +84,7 @@ private:
     void anniversaryUpdates();
     void showLatestRecords();
     void departmentListWindow();
+    void showCurrentPunches();
 
     MainWindow& window_;
     CommandTable& commands_;
@@ -83,6 +94,8 @@ private:
     QPointer<DepartmentListDialog> departmentList_;
     QPointer<PasswordRequiredDialog> passwordDialog_;
     QPointer<LatestRecordsWindow> latestRecords_;
+    QPointer<CurrentPunchesWindow> currentPunches_;
+    std::function<void(TimeclockWindow&)> prepareTimeclock_;
     std::map<Cmd, bool> toolOpen_;
     bool timeclockOpen_ = false;
 };

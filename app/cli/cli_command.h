@@ -46,6 +46,7 @@ std::vector<std::unique_ptr<Command>> allCommands();
 void addDataCommands(std::vector<std::unique_ptr<Command>>& out);
 void addTimeProcessingCommands(std::vector<std::unique_ptr<Command>>& out);
 void addLeaveCommands(std::vector<std::unique_ptr<Command>>& out);
+void addTimeclockCommands(std::vector<std::unique_ptr<Command>>& out);
 void addPrintCommands(std::vector<std::unique_ptr<Command>>& out);
 void addQueryCommands(std::vector<std::unique_ptr<Command>>& out);
 

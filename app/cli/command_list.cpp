@@ -29,6 +29,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     addDataCommands(out);
     addLeaveCommands(out);
     addTimeProcessingCommands(out);
+    addTimeclockCommands(out);
     addPrintCommands(out);
     addQueryCommands(out);
     const std::pair<const char*, const char*> pending[] = {
