@@ -45,5 +45,6 @@ void addDataCommands(std::vector<std::unique_ptr<Command>>& out);
 void addTimeProcessingCommands(std::vector<std::unique_ptr<Command>>& out);
 void addLeaveCommands(std::vector<std::unique_ptr<Command>>& out);
 void addPrintCommands(std::vector<std::unique_ptr<Command>>& out);
+void addCalendarCommands(std::vector<std::unique_ptr<Command>>& out);
 
 }  // namespace quorva::cli

@@ -30,6 +30,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     addLeaveCommands(out);
     addTimeProcessingCommands(out);
     addPrintCommands(out);
+    addCalendarCommands(out);
     const std::pair<const char*, const char*> pending[] = {
         {"incident", "BADGE --type TYPE --hours H --date DATE [--comment TEXT]"},
         {"recalc", "BADGE"},
