@@ -2,6 +2,8 @@
 
 #include "data/schema.h"
 
+#include <algorithm>
+
 namespace quorva {
 
 namespace {
@@ -38,6 +40,26 @@ std::vector<CalendarEntry> dueAlarms(Dataset& view, const QDate& today, const QT
             out.push_back(entry);
     }
     return out;
+}
+
+AlarmConfig alarmConfigOf(const Settings& settings, int intervalMs)
+{
+    AlarmConfig c;
+    c.on = settings.alarmsOn();
+    c.seconds = std::clamp(intervalMs / 1000, 1, 60);
+    c.sound = Settings::alarmSoundName(settings.alarmSound());
+    c.allDates = settings.checkAllDates();
+    c.disableOnActivate = settings.disableOnActivate();
+    return c;
+}
+
+void storeAlarmConfig(Settings& settings, const AlarmConfig& config)
+{
+    settings.setBool(Key::CheckAllDates, config.allDates);
+    settings.setBool(Key::AlarmsOn, config.on);
+    settings.setAlarmCheckFreq(std::clamp(config.seconds, 1, 60) * 1000);
+    settings.set(Key::AlarmSound, Settings::alarmSoundName(Settings::alarmSoundFor(config.sound)));
+    settings.setBool(Key::DisableOnActivate, config.disableOnActivate);
 }
 
 AlarmMonitor::AlarmMonitor(Settings& settings, Interaction& ui) : settings_(settings), ui_(ui) {}

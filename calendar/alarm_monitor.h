@@ -25,6 +25,19 @@ bool alarmDue(const QDate& date, const QTime& time, const QDate& today, const QT
 // The entries of a view whose alarm is set ("Y" in any case) and due, in view order.
 std::vector<CalendarEntry> dueAlarms(Dataset& view, const QDate& today, const QTime& now);
 
+// The settings of the alarm page.
+struct AlarmConfig {
+    bool on = false;
+    int seconds = 60;            // checking frequency, 1 to 60
+    QString sound;               // alarmsound text: "MB_ICONASTERISK" ... "-1"
+    bool allDates = false;
+    bool disableOnActivate = true;
+};
+// The page as the settings and the timer's interval hold it.
+AlarmConfig alarmConfigOf(const Settings& settings, int intervalMs);
+// Stores the page into the settings: the interval as seconds x 1000, the sound by its text.
+void storeAlarmConfig(Settings& settings, const AlarmConfig& config);
+
 class AlarmMonitor {
 public:
     AlarmMonitor(Settings& settings, Interaction& ui);

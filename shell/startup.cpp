@@ -78,7 +78,7 @@ std::vector<StartupStep> longLivedWindows()
         {25, QStringLiteral("table restructuring window"), {}},
         {35, QStringLiteral("print window"), [](MainWindow& w) { w.printing().statusWindow(); }},
         {50, QStringLiteral("current punches window"), {}},
-        {65, QStringLiteral("calendar window"), {}},
+        {65, QStringLiteral("calendar window"), [](MainWindow& w) { w.tools().calendarWindow(); }},
         {80, QStringLiteral("latest records window"), [](MainWindow& w) { w.tools().latestRecords(); }},
         {90, QStringLiteral("Password Required!"), [](MainWindow& w) { w.tools().createPasswordDialog(); }},
     };

@@ -1,5 +1,6 @@
 #include "shell/tool_window_host.h"
 
+#include "calendar/calendar_window.h"
 #include "employees/department_list_dialog.h"
 #include "employees/new_employee_dialog.h"
 #include "leave/anniversary_updates_window.h"
@@ -8,6 +9,9 @@
 #include "leave/new_incident_dialog.h"
 #include "leave/recalculation.h"
 #include "leave/record_clearing_dialog.h"
+#include "reports/printing_window.h"
+#include "reports/printouts.h"
+#include "reports/report_layouts.h"
 #include "reports/window_printouts.h"
 #include "shell/command_table.h"
 #include "shell/hint_filter.h"
@@ -41,6 +45,7 @@ void ToolWindowHost::wireCommands()
     c.wire(Cmd::MassUpdates, [this] { massUpdates(); });
     c.wire(Cmd::AnniversaryUpdates, [this] { anniversaryUpdates(); });
     c.wire(Cmd::LatestRecords, [this] { showLatestRecords(); });
+    c.wire(Cmd::CalendarWindow, [this] { showCalendar(); });
 }
 
 bool ToolWindowHost::isOpen(Cmd cmd) const
@@ -172,6 +177,55 @@ void ToolWindowHost::showLatestRecords()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+CalendarWindow* ToolWindowHost::calendarWindow()
+{
+    if (!calendar_) {
+        CalendarWindow::Host host;
+        host.saveSettings = [this] { views_.saveSettings(); };
+        host.setAlarmTimer = [this](bool on, int intervalMs) { window_.setAlarmTimer(on, intervalMs); };
+        host.alarmInterval = [this] { return window_.alarmTimer().interval(); };
+        host.printMemo = [this](const CalendarEntry& entry) {
+            PrintService& printing = window_.printing();
+            const print::PrintStamp stamp = printing.stamp();
+            const QString time = entry.time.isValid() ? entry.time.toString(QStringLiteral("hh:mm:ss")) : QString();
+            printing.print(print::printoutOf(
+                print::calendarMemoPrintout(stamp.dates.format(entry.date), time, entry.alarm, entry.memo, stamp)));
+        };
+        calendar_ = new CalendarWindow(store_.settings(), window_.alarmMonitor(),
+                                       calendarDatabase(Connections(store_.paths().home, store_.paths().configDir)),
+                                       ui_, std::move(host), &window_);
+    }
+    return calendar_;
+}
+
+void ToolWindowHost::showCalendar()
+{
+    calendarWindow()->showCalendar();
+}
+
+void ToolWindowHost::alarmTick()
+{
+    // A tick that comes while the question of an earlier one is up waits for its answer.
+    if (alarmQuestionUp_)
+        return;
+    std::optional<AlarmMark> fired;
+    try {
+        fired = window_.alarmMonitor().check();
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
+        return;
+    }
+    if (!fired || (calendar_ && calendar_->isVisible()))
+        return;
+    bool show = false;
+    {
+        Guard guard(alarmQuestionUp_);
+        show = ui_.confirmYesNo(QStringLiteral("Alarm Activated! Show Calendar?"));
+    }
+    if (show)
+        showCalendar();
 }
 
 DepartmentListDialog* ToolWindowHost::departmentList()

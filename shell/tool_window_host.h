@@ -16,6 +16,7 @@ class QString;
 
 namespace quorva {
 
+class CalendarWindow;
 class CommandTable;
 class DepartmentListDialog;
 class Interaction;
@@ -36,6 +37,12 @@ public:
     DepartmentListDialog* departmentList();
     PasswordRequiredDialog* passwordDialog();
     LatestRecordsWindow* latestRecords();
+    CalendarWindow* calendarWindow();
+    // Shows the calendar window (on the entry whose alarm went off, when one did).
+    void showCalendar();
+    // One tick of the alarm timer: the alarm check, then, when an alarm went off and the
+    // calendar window is hidden, the offer to show it.
+    void alarmTick();
     void createPasswordDialog() { passwordDialog(); }
     // Asks for the required password; false when it was refused.
     bool passwordGate();
@@ -82,8 +89,10 @@ private:
     QPointer<DepartmentListDialog> departmentList_;
     QPointer<PasswordRequiredDialog> passwordDialog_;
     QPointer<LatestRecordsWindow> latestRecords_;
+    QPointer<CalendarWindow> calendar_;
     std::map<Cmd, bool> toolOpen_;
     bool timeclockOpen_ = false;
+    bool alarmQuestionUp_ = false;
 };
 
 }  // namespace quorva
