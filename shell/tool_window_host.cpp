@@ -17,6 +17,7 @@
 #include "shell/hint_filter.h"
 #include "shell/main_window.h"
 #include "shell/password_dialogs.h"
+#include "tools/raw_data_window.h"
 
 namespace quorva {
 
@@ -46,6 +47,7 @@ void ToolWindowHost::wireCommands()
     c.wire(Cmd::AnniversaryUpdates, [this] { anniversaryUpdates(); });
     c.wire(Cmd::LatestRecords, [this] { showLatestRecords(); });
     c.wire(Cmd::CalendarWindow, [this] { showCalendar(); });
+    c.wire(Cmd::RawDataViewer, [this] { rawDataEditor(); });
 }
 
 bool ToolWindowHost::isOpen(Cmd cmd) const
@@ -177,6 +179,15 @@ void ToolWindowHost::showLatestRecords()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void ToolWindowHost::rawDataEditor()
+{
+    ToolSteps steps;
+    steps.saveSettingsFirst = false;
+    steps.rereadAfter = true;
+    runToolWindow(Cmd::RawDataViewer, steps,
+                  [this] { return std::make_unique<RawDataWindow>(views_.database(), ui_, &window_); });
 }
 
 CalendarWindow* ToolWindowHost::calendarWindow()

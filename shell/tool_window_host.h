@@ -80,6 +80,7 @@ private:
     void anniversaryUpdates();
     void showLatestRecords();
     void departmentListWindow();
+    void rawDataEditor();
 
     MainWindow& window_;
     CommandTable& commands_;

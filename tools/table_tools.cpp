@@ -85,9 +85,10 @@ QString makeUndoCopy(const QString& path, const QDateTime& when)
 {
     // Everything committed lies in the file itself once the log is checkpointed.
     openTableFile(path)->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    const QString copy = undoCopyPath(path, when);
-    if (QFileInfo::exists(copy))
-        throw EngineError(QStringLiteral("The undo copy %1 already exists").arg(copy));
+    // Two changes within one second keep two copies: an earlier copy is never replaced.
+    QString copy = undoCopyPath(path, when);
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = undoCopyPath(path, when) + QStringLiteral("-%1").arg(n);
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         throw EngineError(QStringLiteral("Cannot read %1: %2").arg(path, in.errorString()));

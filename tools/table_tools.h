@@ -35,7 +35,7 @@ QString columnNameProblem(const QString& name);
 // The undo point of an alteration: NAME.before-alter-YYYYMMDD-HHMMSS beside the file.
 QString undoCopyPath(const QString& path, const QDateTime& when);
 // Writes the undo copy (pending log pages first taken into the file) and syncs it to disk;
-// answers its path.
+// answers its path. A copy of the same second is kept, the new one gets "-2", "-3"...
 QString makeUndoCopy(const QString& path, const QDateTime& when);
 
 // The alterations, on the table of a table file; the file's columns are re-read after them.

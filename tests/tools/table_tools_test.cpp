@@ -118,7 +118,7 @@ TEST(TableTools, TheUndoCopyHoldsTheTableAsItWas)
     const QDateTime when(QDate(2026, 12, 13), QTime(0, 40, 5));
     const QString copy = makeUndoCopy(path, when);
     EXPECT_EQ(copy, path + ".before-alter-20261213-004005");
-    EXPECT_THROW(makeUndoCopy(path, when), EngineError);  // never overwritten
+    EXPECT_EQ(makeUndoCopy(path, when), copy + "-2");  // an earlier copy is never replaced
     addColumn(path, newColumn("Extra", NewColumnKind::Float, 1));
 
     // The copy opens as the table was: one column and its row.
