@@ -78,6 +78,7 @@ CalendarWindow::CalendarWindow(Settings& settings, AlarmMonitor& monitor, const 
     auto* top = new QHBoxLayout;
     month_ = arrowsOnlySpinBox(1, 12, central);
     year_ = arrowsOnlySpinBox(1900, 2100, central);
+    month_->setMinimumWidth(60);
     year_->setMinimumWidth(80);
     top->addWidget(new QLabel(QStringLiteral("Month"), central));
     top->addWidget(month_);

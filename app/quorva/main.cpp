@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QTimer>
 #include <cstdio>
+#include <map>
+#include <optional>
 
 using namespace quorva;
 
@@ -31,8 +33,23 @@ int main(int argc, char** argv)
     const QCommandLineOption now(QStringLiteral("now"), QStringLiteral("The time taken as now."), QStringLiteral("HH:MM:SS"));
     const QCommandLineOption benchmark(QStringLiteral("benchmark-startup"),
                                        QStringLiteral("Exit as soon as the main window is shown."));
-    parser.addOptions({home, config, data, dateFormat, today, now, benchmark});
+    const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open a window once the main window is up: calendar or rawdata."),
+                                  QStringLiteral("WINDOW"));
+    parser.addOptions({home, config, data, dateFormat, today, now, benchmark, open});
     parser.process(app);
+
+    // The windows --open reaches, by the command that opens each.
+    const std::map<QString, Cmd> openable = {{QStringLiteral("calendar"), Cmd::CalendarWindow},
+                                             {QStringLiteral("rawdata"), Cmd::RawDataViewer}};
+    std::optional<Cmd> openCommand;
+    if (parser.isSet(open)) {
+        const auto it = openable.find(parser.value(open).toLower());
+        if (it == openable.end()) {
+            std::fprintf(stderr, "quorva: --open takes calendar or rawdata\n");
+            return 2;
+        }
+        openCommand = it->second;
+    }
 
     QtInteraction ui;
     ui.setTitle(QStringLiteral("QRX"));
@@ -75,11 +92,14 @@ int main(int argc, char** argv)
     }
     ui.setParentWindow(window.get());
     const bool benchmarking = parser.isSet(benchmark);
-    QObject::connect(window.get(), &MainWindow::firstShown, &app, [splash, benchmarking] {
+    MainWindow* main = window.get();
+    QObject::connect(window.get(), &MainWindow::firstShown, &app, [splash, benchmarking, main, openCommand] {
         splash->close();
         splash->deleteLater();
         if (benchmarking)
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        else if (openCommand)
+            QTimer::singleShot(0, main, [main, cmd = *openCommand] { main->trigger(cmd); });
     });
     window->show();
     return app.exec();
