@@ -4,5 +4,5 @@ set -euo pipefail
 QUORVA_ROOT="$(cd "$(dirname "$0")" && pwd)"
 . "$QUORVA_ROOT/scripts_common.sh"
 quorva_install
-quorva_build "$QUORVA_ROOT/build" -DQUORVA_TESTS=OFF -DQUORVA_BENCH=OFF
+quorva_build "$QUORVA_ROOT/build" -DQUORVA_TESTS=OFF -DQUORVA_BENCH=OFF -DQUORVA_WERROR=OFF
 exec "$QUORVA_ROOT/build/bin/quorva" "$@"

@@ -4,7 +4,7 @@ set -euo pipefail
 QUORVA_ROOT="$(cd "$(dirname "$0")" && pwd)"
 . "$QUORVA_ROOT/scripts_common.sh"
 quorva_install
-quorva_configure "$QUORVA_ROOT/build" -DQUORVA_TESTS=ON -DQUORVA_BENCH=ON
+quorva_configure "$QUORVA_ROOT/build" -DQUORVA_TESTS=ON -DQUORVA_BENCH=ON -DQUORVA_WERROR=ON
 # What builds here must build on a fresh machine too: every package CMake used must be installed
 # by quorva_install.
 quorva_check_packages "$QUORVA_ROOT/build"

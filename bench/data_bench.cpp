@@ -73,6 +73,7 @@ void datasetAppend(const Database& db, int rows)
             punches.field(col::Time).setTime(QTime(8, 0).addSecs(done % 30000));
             punches.post();
         }
+        tx.commit();
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include "bench/bench.h"
 #include "data/dataset.h"
-#include "data/sample_data.h"
 #include "leave/leave_operations.h"
+#include "tools/sample_data.h"
 #include "leave/ledger_rules.h"
 #include "leave/recalculation.h"
 #include "tests/support/scripted_interaction.h"

@@ -3,7 +3,7 @@
 
 #include "bench/bench.h"
 #include "data/password_config.h"
-#include "data/sample_data.h"
+#include "tools/sample_data.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "bench/bench.h"
 #include "data/database.h"
-#include "data/sample_data.h"
+#include "tools/sample_data.h"
 #include "tests/support/scripted_interaction.h"
 #include "timeproc/calculate_all.h"
 

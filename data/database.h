@@ -23,9 +23,6 @@ public:
     Connections(QString localPath, QString configDir)
         : localPath_(std::move(localPath)), configDir_(std::move(configDir)) {}
 
-    QString localPath() const { return localPath_; }
-    void setLocalPath(const QString& path) { localPath_ = path; }
-    QString configDir() const { return configDir_; }
     QString connectionsFile() const;
 
     // The directory a database name reaches. Throws EngineError for an undefined alias.

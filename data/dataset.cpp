@@ -368,8 +368,6 @@ void Dataset::post()
         cache_->keep(key, std::move(buffer_));
     }
     endEdit();
-    for (auto& handler : afterPost_)
-        handler(*this);
 }
 
 void Dataset::cancel()

@@ -12,7 +12,7 @@
 // rows without reading it.
 
 #include "data/database.h"
-#include "data/date_format.h"
+#include "interaction/date_format.h"
 #include "data/stored_row.h"
 
 #include <QDate>
@@ -93,13 +93,11 @@ public:
     void setDatabase(const Database& db);
     Database database() const { return db_; }
     void setQuery(const QueryDef& query);
-    const QueryDef& query() const { return query_; }
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
     // Links this dataset to a master: every parameter takes the value of the master's
     // current row's column of the same name, and the dataset re-runs when it changes.
     void setMaster(Dataset* master);
-    Dataset* master() const { return master_; }
     // Text conversions of date fields.
     void setDateFormat(const DateFormat& format) { dateFormat_ = format; }
     const DateFormat& dateFormat() const { return dateFormat_; }
@@ -153,7 +151,6 @@ public:
 
     // Changes.
     DatasetState state() const { return state_; }
-    bool isModified() const { return modified_; }
     void edit();
     void insert();    // a new row before the current one in this result, stored at the end
     void append();    // a new row at the end
@@ -167,7 +164,6 @@ public:
     void onBeforePost(std::function<void(Dataset&)> handler) { beforePost_.push_back(std::move(handler)); }
     void onBeforeDelete(std::function<void(Dataset&)> handler) { beforeDelete_.push_back(std::move(handler)); }
     void onNewRecord(std::function<void(Dataset&)> handler) { newRecord_.push_back(std::move(handler)); }
-    void onAfterPost(std::function<void(Dataset&)> handler) { afterPost_.push_back(std::move(handler)); }
 
     // How many rows read stay in memory (32,768 unless set). A walk that goes through a table
     // once keeps few: the rows it has passed are not wanted again.
@@ -288,7 +284,7 @@ private:
     int disabled_ = 0;
     bool pendingReset_ = false;
 
-    std::vector<std::function<void(Dataset&)>> beforePost_, beforeDelete_, newRecord_, afterPost_;
+    std::vector<std::function<void(Dataset&)>> beforePost_, beforeDelete_, newRecord_;
 };
 
 // Keeps the views attached to a dataset from updating for the life of the object; they catch

@@ -2,8 +2,8 @@
 // Typed dates, day counts and typed numbers: the checks every window runs on what the user
 // types before it stores or uses it.
 
-#include "data/date_format.h"
-#include "shell/interaction.h"
+#include "interaction/date_format.h"
+#include "interaction/interaction.h"
 
 #include <QDate>
 #include <QString>

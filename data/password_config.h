@@ -9,7 +9,7 @@
 // The record format stores the passwords in the clear, so the file is created readable and
 // writable by its owner only.
 
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QByteArray>
 #include <QString>

@@ -28,7 +28,7 @@ public:
     // How many rows stay; never fewer than two blocks, so a block read is never dropped while
     // the one before it is still in use.
     size_t limit() const { return limit_; }
-    void setLimit(size_t rows) { limit_ = std::max<size_t>(rows, size_t(Block) * 2); }
+    void setLimit(size_t count) { limit_ = std::max<size_t>(count, size_t(Block) * 2); }
 
     void clear()
     {

@@ -3,7 +3,7 @@
 // for the whole run. The key table in settings.cpp is the one place where a key, its section,
 // its default and the way its value is read are written down.
 
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QByteArray>
 #include <QString>

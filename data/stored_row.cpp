@@ -12,6 +12,9 @@
 
 namespace quorva {
 
+static_assert(StoredRow::Cell::NullStorage == SQLITE_NULL && StoredRow::Cell::TextStorage == SQLITE_TEXT);
+
+
 namespace {
 
 // Digits at a position of a text, for the stored forms read on every row.

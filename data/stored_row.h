@@ -61,6 +61,16 @@ public:
         QByteArrayView bytes;
         double real = 0;
         qint64 integer = 0;
+
+        // SQLite's codes of the two storage classes readers ask about, so that code above the
+        // tables need not speak SQLite (stored_row.cpp checks them against sqlite3.h).
+        static constexpr int NullStorage = 5;
+        static constexpr int TextStorage = 3;
+
+        bool isBlank() const { return storage == NullStorage; }
+        bool isText() const { return storage == TextStorage; }
+        // A date stored as text in its own form; nullopt for anything else.
+        std::optional<QDate> date() const { return isText() ? isoDate(bytes) : std::nullopt; }
     };
 
     StoredRow() = default;

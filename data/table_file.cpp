@@ -2,6 +2,7 @@
 
 #include "data/private_files.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -91,14 +92,22 @@ TableFile::TableFile(QString path, sqlite3* db) : path_(std::move(path)), db_(db
 
 TableFile::~TableFile()
 {
+    // Nobody is left to report to: a failure here is logged, and SQLite rolls back whatever
+    // the commit could not write when the connection closes.
     try {
         runDeferred();
+    } catch (const EngineError& e) {
+        qWarning().noquote() << e.message();
     } catch (...) {
+        qWarning("Pending updates of a table could not be written.");
     }
     for (sqlite3_stmt* s : std::as_const(cache_))
         sqlite3_finalize(s);
-    if (txDepth_ > 0)
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (txDepth_ > 0) {
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            qWarning().noquote() << QStringLiteral("Cannot commit to table %1: %2").arg(table_, errorText(db_, rc));
+    }
     sqlite3_close(db_);
 }
 
@@ -182,8 +191,11 @@ void TableFile::ensureEmployeeIndex()
     if (columnIndex(col::Badge) < 0)
         return;
     runDeferred();
-    // A table on read-only media is used without it.
-    sqlite3_exec(db_, employeeIndexSql(table_).constData(), nullptr, nullptr, nullptr);
+    // A table on read-only media, or one another program holds locked, is used without it
+    // (the next open makes it); any other failure is the file's and is reported.
+    const int rc = sqlite3_exec(db_, employeeIndexSql(table_).constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_READONLY && rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+        throw EngineError(QStringLiteral("Cannot index table %1: %2").arg(table_, errorText(db_, rc)));
 }
 
 void TableFile::reloadColumns()
@@ -517,25 +529,33 @@ QByteArrayView Statement::textBytes(int column) const
 
 // ---- WalkTransaction ----
 
-WalkTransaction::WalkTransaction(std::shared_ptr<TableFile> file) : file_(std::move(file)), uncaught_(std::uncaught_exceptions())
+WalkTransaction::WalkTransaction(std::shared_ptr<TableFile> file) : file_(std::move(file))
 {
     if (file_)
         file_->begin();
 }
 
-WalkTransaction::~WalkTransaction() noexcept(false)
+void WalkTransaction::commit()
 {
     if (!file_)
         return;
-    // Committed in every case: the rows posted before an error stay posted.
-    if (std::uncaught_exceptions() > uncaught_) {
-        try {
-            file_->commit();
-        } catch (...) {
-        }
+    const std::shared_ptr<TableFile> file = std::move(file_);
+    file->commit();
+}
+
+WalkTransaction::~WalkTransaction()
+{
+    if (!file_)
         return;
+    try {
+        file_->commit();
+    } catch (const EngineError& e) {
+        // The walk is already ending on an error or an early return, which is what its caller
+        // reports; this one can only be logged.
+        qWarning().noquote() << e.message();
+    } catch (...) {
+        qWarning("A walk's transaction could not be committed.");
     }
-    file_->commit();
 }
 
 }  // namespace quorva

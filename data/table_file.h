@@ -149,18 +149,22 @@ private:
     bool owned_;  // a second statement of the same text, made while the cached one was busy
 };
 
-// Keeps a walk's posts in one transaction, committed when the walk ends or stops on an
-// error: rows posted before the error stay posted.
+// Keeps a walk's posts in one transaction. commit() ends it at the end of the walk and reports
+// a failed commit; a walk that stops on an error (or returns early) is committed by the
+// destructor, which never throws: the rows posted before the error stay posted.
 class WalkTransaction {
 public:
     explicit WalkTransaction(std::shared_ptr<TableFile> file);
-    ~WalkTransaction() noexcept(false);
+    ~WalkTransaction();
     WalkTransaction(const WalkTransaction&) = delete;
     WalkTransaction& operator=(const WalkTransaction&) = delete;
 
+    // Commits the walk's posts and the updates still pending with them; throws EngineError
+    // when they cannot be written. Does nothing the second time.
+    void commit();
+
 private:
     std::shared_ptr<TableFile> file_;
-    int uncaught_;
 };
 
 }  // namespace quorva

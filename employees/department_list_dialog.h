@@ -3,7 +3,7 @@
 // once at start-up and shown modally by each caller.
 
 #include "data/settings_store.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QDialog>
 #include <optional>
@@ -22,13 +22,10 @@ public:
     // Clears the selection, shows the window modally and answers the selected name, if any.
     std::optional<QString> choose();
     bool selected() const { return selected_; }
-    QString selectedName() const { return selectedName_; }
 
     QComboBox* list() const { return list_; }
     QStringList names() const;
     QString panelText() const;
-    QPushButton* newButton() const { return new_; }
-    QPushButton* deleteButton() const { return delete_; }
     QPushButton* selectButton() const { return select_; }
     QPushButton* cancelButton() const { return cancel_; }
 

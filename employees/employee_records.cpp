@@ -151,6 +151,7 @@ int rewriteEmployeeKey(const Database& db, const QString& oldKey, const QString&
                 scratch.post();
                 ++changed;
             }
+            tx.commit();
         } catch (...) {
             scratch.enableControls();
             scratch.close();

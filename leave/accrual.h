@@ -59,7 +59,7 @@ enum class AccrualOutcome {
     MissingConfiguration,  // no configuration row for the year of service
     BadConfiguration,      // the row holds a value that is no number
     BadAccumulationFlag,   // VAcc or SAcc of the row is neither "Y" nor "N"
-    Neither,               // the rules say neither due nor not due: nothing at all happens
+    Neither,               // neither due nor not due: nothing at all happens
     NotDue,
     ProbationDue,
     PeriodicDue,

@@ -211,6 +211,8 @@ AnniversaryUpdates::RunResult AnniversaryUpdates::evaluateAll(Mode mode)
             if (r.error)
                 ++run.errors;
         }
+        personalWalk.commit();
+        ledgerWalk.commit();
     } catch (const EngineError& e) {
         ui_.error(e.message());
         ++run.errors;

@@ -8,7 +8,7 @@
 #include "leave/accrual.h"
 #include "leave/ledger.h"
 #include "leave/status_configuration.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QStringList>
 

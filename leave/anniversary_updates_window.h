@@ -38,10 +38,7 @@ public:
     QAction* exitAction() const { return exitAction_; }
     QAction* evaluateAction() const { return evaluateAction_; }
     QAction* performAction() const { return performAction_; }
-    QAction* evaluateAllAction() const { return evaluateAllAction_; }
-    QAction* performAllAction() const { return performAllAction_; }
 
-    DataGridWidget* employeeGrid() const { return employeeGrid_; }
     QLabel* dateLabel() const { return dateLabel_; }
     QLabel* dueMark() const { return dueMark_; }
     QLabel* dueName() const { return dueName_; }
@@ -51,13 +48,10 @@ public:
 
     QComboBox* statusTypeList() const { return typeList_; }
     DataGridWidget* configGrid() const { return configGrid_; }
-    NavigatorWidget* configNavigator() const { return configNav_; }
     QLabel* yearLabel() const { return yearValue_; }
     ChoiceGroup* periodGroup() const { return periodGroup_; }
     ChoiceGroup* vacationAccumulation() const { return vAccGroup_; }
-    ChoiceGroup* sickAccumulation() const { return sAccGroup_; }
     QLineEdit* vacationLimit() const { return vLimit_; }
-    QLineEdit* sickLimit() const { return sLimit_; }
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* printButton() const { return printButton_; }
     QLineEdit* fromYearBox() const { return fromYear_; }

@@ -3,7 +3,7 @@
 // the last incident), as a grid and as a fixed-column text file.
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QStringList>
 #include <array>

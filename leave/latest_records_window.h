@@ -31,7 +31,6 @@ public:
 
     const LatestRecords& records() const { return records_; }
     QTableWidget* grid() const { return grid_; }
-    QAction* saveAction() const { return saveAction_; }
     QAction* printAction() const { return printAction_; }
     QAction* exitAction() const { return exitAction_; }
 

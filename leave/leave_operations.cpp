@@ -116,7 +116,7 @@ int runClearCommand(const Database& db, const QString& department, int option, c
             ui.error(NotFound);
             return Failed;
         }
-        return clearRecords(views.index, views.incidents, chosen, ui).outcome == ClearOutcome::Failed ? Failed : Ok;
+        return clearRecords(views.index, views.incidents, chosen, ui).outcome == RunStatus::Failed ? Failed : Ok;
     });
 }
 

@@ -9,7 +9,7 @@
 // employees the way the main window's department filter does.
 
 #include "data/database.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QString>
 #include <optional>

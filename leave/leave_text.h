@@ -2,7 +2,7 @@
 // Stored values as the leave operations read and show them, and the messages that name a
 // value typed by hand that cannot be used.
 
-#include "data/date_format.h"
+#include "interaction/date_format.h"
 
 #include <QDate>
 #include <QString>

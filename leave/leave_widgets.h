@@ -3,7 +3,7 @@
 // Interaction that puts progress texts into a window's caption or status line, a dialog
 // with such a status line, and a read-only line that shows a value.
 
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QDialog>
 #include <QGroupBox>

@@ -40,14 +40,6 @@ Balances balancesAt(const Dataset& ledger, int row, const QString& where)
     return b;
 }
 
-Balances latestBalances(Dataset& ledger, const QString& badge)
-{
-    ledger.last();
-    if (ledger.isEmpty())
-        return {};
-    return balancesAt(ledger, ledger.currentRow(), latestRecordName(badge));
-}
-
 QString latestRecordName(const QString& badge)
 {
     return QStringLiteral("Latest incident record of ") + badge;

@@ -3,25 +3,20 @@
 // balances of its rows and appending a row at its end.
 
 #include "data/dataset.h"
+#include "data/engine_error.h"
 #include "leave/ledger_rules.h"
 
 #include <QDate>
 #include <QString>
-#include <exception>
 
 namespace quorva {
 
 // Stored input that an operation cannot work from: text typed by hand into a number or date
 // column, a status outside the ten types. The operation reports the message and changes
 // nothing.
-class BadInput : public std::exception {
+class BadInput : public EngineError {
 public:
-    explicit BadInput(QString message) : message_(std::move(message)) {}
-    QString message() const { return message_; }
-    const char* what() const noexcept override { return "bad stored input"; }
-
-private:
-    QString message_;
+    using EngineError::EngineError;
 };
 
 // A number column of a row (blank reads 0). Throws BadInput naming `where` for stored text.
@@ -30,8 +25,6 @@ double storedNumberAt(const Dataset& ds, int row, const QString& column, const Q
 QDate storedDateAt(const Dataset& ds, int row, const QString& column, const QString& where);
 // The five balance columns of a row; throws BadInput naming `where`.
 Balances balancesAt(const Dataset& ledger, int row, const QString& where);
-// Moves to the latest row and reads its balances; all 0 for an empty ledger.
-Balances latestBalances(Dataset& ledger, const QString& badge);
 // "Latest incident record of 1001", "Incident record 3 of 1001"
 QString latestRecordName(const QString& badge);
 QString recordName(int row, const QString& badge);

@@ -169,6 +169,7 @@ MassUpdateResult performMassUpdate(Dataset& index, Dataset& incidents, const Mas
                 rows.setLatestRow(badge, rows.ledger.currentRow());
                 ++result.updated;
             }
+            walk.commit();
         }
         if (incidents.isActive())
             incidents.refresh();

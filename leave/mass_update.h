@@ -3,7 +3,7 @@
 // status type and employment-length range, one new ledger row each.
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QStringList>
 #include <optional>

@@ -30,9 +30,6 @@ public:
     QPushButton* updateButton() const { return updateButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
 
-    // The outcome of the last Update (Refused before any).
-    MassUpdateResult updateResult() const { return result_; }
-
 private:
     void update();
     void lengthChosen(int index);

@@ -6,7 +6,7 @@
 
 #include "data/dataset.h"
 #include "leave/ledger_rules.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <array>
 #include <optional>

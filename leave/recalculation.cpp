@@ -74,6 +74,7 @@ RecalcOutcome recalculateLedger(Dataset& incidents, const QString& badge, Intera
             incidents.post();
             previous = next;
         }
+        walk.commit();
         return RecalcOutcome::Done;
     } catch (const EngineError& e) {
         dropPendingChange(incidents);

@@ -3,7 +3,7 @@
 // is and every later row is derived again, in ledger order, from the row before it.
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 namespace quorva {
 

@@ -67,6 +67,7 @@ int clearListed(const Database& db, const QSet<QString>& listed, bool keepLatest
         all.deleteRow();
         ++deleted;
     }
+    walk.commit();
     return deleted;
 }
 
@@ -122,10 +123,11 @@ ClearResult clearRecords(Dataset& index, Dataset& incidents, ClearOption option,
             clearOne(selected);
         }
         ui.progress(QStringLiteral("Done!"));
-        result.outcome = ClearOutcome::Done;
+        result.outcome = RunStatus::Done;
+        walk.commit();
     } catch (const EngineError& e) {
         ui.error(e.message());
-        result.outcome = ClearOutcome::Failed;
+        result.outcome = RunStatus::Failed;
     }
     return result;
 }

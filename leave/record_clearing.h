@@ -3,7 +3,7 @@
 // employee or for every listed employee.
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QStringList>
 
@@ -13,10 +13,8 @@ enum class ClearOption { Employee, EmployeeKeepLatest, AllEmployees, AllEmployee
 
 const QStringList& clearOptionCaptions();  // the four options, index 0 to 3
 
-enum class ClearOutcome { Declined, Failed, Done };
-
 struct ClearResult {
-    ClearOutcome outcome = ClearOutcome::Declined;
+    RunStatus outcome = RunStatus::Declined;
     int deleted = 0;  // rows deleted
 };
 

@@ -49,7 +49,7 @@ void RecordClearingDialog::clear()
     clearButton_->setEnabled(false);
     result_ = clearRecords(index_, incidents_, ClearOption(std::max(0, optionGroup_->currentIndex())), ui_);
     // The window closes after Clear whatever the answer.
-    if (result_.outcome == ClearOutcome::Done)
+    if (result_.outcome == RunStatus::Done)
         accept();
     else
         reject();

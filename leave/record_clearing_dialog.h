@@ -23,8 +23,6 @@ public:
     QPushButton* clearButton() const { return clearButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
 
-    ClearResult clearResult() const { return result_; }
-
 private:
     void clear();
 

@@ -174,6 +174,7 @@ StatusConfigEditor::CopyOutcome StatusConfigEditor::copyRange(const QString& fro
                 if (yearText(row) == toYear)
                     break;
             }
+            walk.commit();
         }
     } catch (const EngineError& e) {
         dropPendingChange(view_);

@@ -6,7 +6,7 @@
 
 #include "data/dataset.h"
 #include "leave/accrual.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 // from. Layouts produce pages of operations; a device paints them (print_engine.h). Nothing
 // here knows a printer, so the tests check operations, never pixels.
 
-#include "data/date_format.h"
+#include "interaction/date_format.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "data/engine_error.h"
 #include "data/settings.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QApplication>
 #include <QComboBox>

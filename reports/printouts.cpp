@@ -1,7 +1,7 @@
 #include "reports/printouts.h"
 
 #include "data/schema.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QLocale>
 #include <QPdfWriter>

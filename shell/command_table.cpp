@@ -1,7 +1,7 @@
 #include "shell/command_table.h"
 
 #include "data/settings_store.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "shell/main_views.h"
 #include "shell/toolbar_icons.h"
 

@@ -2,7 +2,7 @@
 // The desktop's own event sounds for the system beep types, played through libcanberra from
 // the freedesktop sound theme.
 
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 namespace quorva {
 

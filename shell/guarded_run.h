@@ -4,7 +4,7 @@
 // its message; rows already posted stay posted.
 
 #include "data/engine_error.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 namespace quorva {
 

@@ -66,6 +66,7 @@ int deleteEmployeeRows(const Database& db, const QString& badge, Dataset& scratc
                 ++deleted;
             }
         }
+        tx.commit();
     }
     scratch.close();
     return deleted;

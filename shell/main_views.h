@@ -10,7 +10,7 @@
 
 #include "data/dataset.h"
 #include "data/settings_store.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QObject>
 #include <array>
@@ -61,7 +61,6 @@ public:
     void setConnections(const Connections& connections);
     void setDatabaseName(const QString& name);
     Database database() const { return db_; }
-    QString databaseName() const { return db_.name(); }
     // The database of the name the settings store (dataSet, dataSetPath).
     QString storedDatabaseName() const;
     void setDateFormat(const DateFormat& format);

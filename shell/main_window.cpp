@@ -272,12 +272,10 @@ void MainWindow::setAlarmTimer(bool on, int intervalMs)
 
 bool MainWindow::setUp()
 {
-    // 1-2: the hint forwarder belongs to the timeclock window; the modal guards start clear
-    // (the tool-window host starts with none open).
-    // 3-4: the program's directory and the local connection.
+    // The program's directory holds the local dataset and the connection files.
     const QString home = store_.paths().home;
     views_->setConnections(Connections(home, store_.paths().configDir));
-    // 5-6: QRX.CFG, then QRX.INI.
+    // The passwords (QRX.CFG), then every option and view setting (QRX.INI).
     store_.load(ui_);
     Settings& s = store_.settings();
     // A first start creates the calendar there, and an empty dataset when the run uses the
@@ -289,25 +287,24 @@ bool MainWindow::setUp()
     } catch (const EngineError& e) {
         ui_.error(e.message());
     }
-    // 7: the stored connection (or this run's --data directory).
+    // The dataset of the run: this run's --data directory, else the stored connection.
     const QString name = dataOverride_.isEmpty() ? views_->storedDatabaseName() : dataOverride_;
     views_->setDatabaseName(name);
     commands_->setConnectionItem(!dataOverride_.isEmpty()                ? Cmd::SpecifyPath
                                  : s.dataSet() == DataSetKind::Alias     ? Cmd::UseAlias
                                  : s.dataSet() == DataSetKind::Specified ? Cmd::SpecifyPath
                                                                          : Cmd::UseLocalFiles);
-    // 8, 10: the index with the stored filter, the linked views and, when stored open, the
-    // time views.
+    // The index with the stored filter, the linked views and, when stored open, the time views.
     views_->openAll();
     updateIndexHint();
     commands_->setCheck(s.allDepartments() ? Cmd::DisplayAll : Cmd::DisplayByDepartment, true);
     commands_->setCheck(s.timeDataOpen() ? Cmd::TimeDatabasesOpen : Cmd::TimeDatabasesClose, true);
-    // 9: the timeclock options.
+    // The timeclock options.
     commands_->setCheck(s.timeclockFileSetLocal() ? Cmd::ExternalFilesetLocal : Cmd::ExternalFilesetAlias, true);
     commands_->setCheck(Cmd::LockTimeclockWindow, s.lockTimeclockWindow());
     commands_->setCheck(Cmd::EnableEmployeePasswords, s.employeePasswordsEnabled());
     commands_->setCheck(Cmd::MaskEmployeePasswords, s.maskEmployeePasswords());
-    // 11: the alarm view and timer; saves take its interval.
+    // The alarm view and timer; saves take the timer's interval.
     alarmMonitor_->setDatabase(calendarDatabase(Connections(home, store_.paths().configDir)));
     try {
         alarmMonitor_->rebuildView();
@@ -319,14 +316,14 @@ bool MainWindow::setUp()
     if (s.alarmsOn())
         alarmTimer_.start();
     commands_->setCheck(Cmd::CalendarAlarms, s.alarmsOn());
-    // 12: the timeclock message warnings.
+    // The timeclock message warnings.
     commands_->setCheck(Cmd::MessageActive, s.timeclockMessage());
     if (s.timeclockMessage())
         toggles_->timeclockMessageWarnings(true);
-    // 13-14: checks and panels as stored.
+    // Checks and panels as stored.
     commands_->setCheck(Cmd::PasswordUsage, store_.passwords().publicOn || store_.passwords().masterOn);
     applySettingsToControls();
-    // 15: the password, once per start, before the window is shown.
+    // The password, once per start, before the window is shown.
     if (!passwordChecked_ && (store_.passwords().publicOn || store_.passwords().masterOn)) {
         passwordChecked_ = true;
         if (!tools_->passwordGate())

@@ -6,8 +6,8 @@
 // commands that act on the panels.
 
 #include "data/settings_store.h"
+#include "interaction/interaction.h"
 #include "shell/command_ids.h"
-#include "shell/interaction.h"
 #include "shell/main_views.h"
 
 #include <QFont>
@@ -61,7 +61,7 @@ public:
     QAction* action(Cmd cmd) const;
     void trigger(Cmd cmd);
 
-    // What ends the program when a password is refused (tests replace it).
+    // What ends the program when a password is refused: quitting the application unless set.
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
 
     // Shows the panels, the toolbar and the checks as the settings say.

@@ -4,7 +4,7 @@
 
 #include "data/password_config.h"
 #include "data/settings_store.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QDialog>
 #include <functional>
@@ -52,11 +52,8 @@ public:
 
     QLineEdit* currentEntry() const { return current_; }
     QLineEdit* newEntry() const { return new_; }
-    QPushButton* masterButton() const { return master_; }
     QPushButton* publicStateButton() const { return publicState_; }
     QPushButton* masterStateButton() const { return masterState_; }
-    QPushButton* changePublicButton() const { return changePublic_; }
-    QPushButton* changeMasterButton() const { return changeMaster_; }
     bool masterControlsShown() const { return masterShown_; }
     QStringList masterLines() const;
 

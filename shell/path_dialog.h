@@ -2,7 +2,7 @@
 // "Select Path to QRX Database Files": drives (the mounted file systems), a directory tree,
 // the directory's files and the selected path, with the required-file check.
 
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QDialog>
 
@@ -19,7 +19,6 @@ class PathDialog : public QDialog {
 public:
     PathDialog(Interaction& ui, const QString& startDirectory, QWidget* parent = nullptr);
 
-    QString currentDirectory() const { return current_; }
     void setCurrentDirectory(const QString& directory);
     bool succeeded() const { return success_; }
     QString chosenPath() const { return chosen_; }

@@ -2,7 +2,7 @@
 // The desktop program's Interaction: Qt message boxes, input boxes and file dialogs, the
 // system beep, the wait cursor, and the system clock and date format unless a run fixes them.
 
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -75,9 +75,7 @@ std::vector<StartupStep> longLivedWindows()
 {
     return {
         {20, QStringLiteral("Department List"), [](MainWindow& w) { w.tools().departmentList(); }},
-        {25, QStringLiteral("table restructuring window"), {}},
         {35, QStringLiteral("print window"), [](MainWindow& w) { w.printing().statusWindow(); }},
-        {50, QStringLiteral("current punches window"), {}},
         {65, QStringLiteral("calendar window"), [](MainWindow& w) { w.tools().calendarWindow(); }},
         {80, QStringLiteral("latest records window"), [](MainWindow& w) { w.tools().latestRecords(); }},
         {90, QStringLiteral("Password Required!"), [](MainWindow& w) { w.tools().createPasswordDialog(); }},
@@ -93,15 +91,14 @@ std::unique_ptr<MainWindow> startUp(Interaction& ui, SettingsStore& store, const
     };
     // The program's title "QRX" is the caption of its message boxes (QtInteraction).
     step(10);
-    // The main window (the statistics chart window joins it here once it exists).
+    // The main window.
     auto window = std::make_unique<MainWindow>(ui, store);
     window->setDataOverride(dataOverride);
     if (!window->setUp())
         return nullptr;
     for (const StartupStep& s : longLivedWindows()) {
         step(s.gauge);
-        if (s.create)
-            s.create(*window);
+        s.create(*window);
     }
     step(100);
     return window;

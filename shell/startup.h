@@ -3,7 +3,7 @@
 // their fixed order.
 
 #include "data/settings_store.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QWidget>
 #include <functional>
@@ -33,11 +33,10 @@ private:
 struct StartupStep {
     int gauge;
     QString window;
-    std::function<void(MainWindow&)> create;  // empty: that window is not built yet
+    std::function<void(MainWindow&)> create;
 };
 
-// The long-lived windows after the main window, in their order of creation. A window of a
-// later subsystem gets its creator here.
+// The long-lived windows after the main window, in their order of creation.
 std::vector<StartupStep> longLivedWindows();
 
 // Runs the start-up: the main window (whose set-up reads the settings, opens the views and

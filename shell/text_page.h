@@ -1,7 +1,7 @@
 #pragma once
 // The Text page of the main window: a small plain-text editor for any text file.
 
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QWidget>
 

@@ -20,10 +20,7 @@ class TimePage : public QWidget {
 public:
     TimePage(MainViews& views, Interaction& ui, QWidget* parent = nullptr);
 
-    DataGridWidget* scheduleGrid() const { return grids_[0]; }
     DataGridWidget* configGrid() const { return grids_[1]; }
-    DataGridWidget* punchesGrid() const { return grids_[2]; }
-    QList<DataGridWidget*> grids() const { return {grids_[0], grids_[1], grids_[2]}; }
 
 private:
     void showOpen(bool open);

@@ -2,7 +2,7 @@
 
 #include "data/dataset.h"
 #include "data/private_files.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "timeclock/punch_codes.h"
 #include "timeproc/employee_list.h"
 #include "timeproc/work_schedule.h"
@@ -135,6 +135,7 @@ RunStatus createAdvancePunches(const Database& db, const AdvanceOptions& options
                 }
             }
         }
+        transaction.commit();
     };
 
     if (options.scope == EmployeeScope::SelectedEmployee)

@@ -2,11 +2,10 @@
 
 #include "data/dataset.h"
 #include "data/table_file.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "timeproc/employee_list.h"
 #include "timeproc/punch_evaluation.h"
 
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -107,9 +106,9 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
         e.ordered = false;
         return;
     }
-    if (dateCell->storage == SQLITE_NULL)
+    if (dateCell->isBlank())
         return;  // blank dates are passed over
-    const std::optional<QDate> date = dateCell->storage == SQLITE_TEXT ? isoDate(dateCell->bytes) : std::nullopt;
+    const std::optional<QDate> date = dateCell->date();
     if (!date) {
         e.ordered = false;
         return;
@@ -122,7 +121,7 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
         return;
     }
     const std::optional<StoredRow::Cell> codeCell = punches.storedCell(occurrenceColumn);
-    if (!codeCell || codeCell->storage != SQLITE_TEXT || !isPlainAscii(codeCell->bytes)) {
+    if (!codeCell || !codeCell->isText() || !isPlainAscii(codeCell->bytes)) {
         e.ordered = false;
         return;
     }
@@ -195,7 +194,7 @@ void runInOnePass(Run& run, const QStringList& badges)
         for (punches.first(); !punches.eof(); punches.next()) {
             // The badge as the employee's query compares it: a stored text, byte for byte.
             const std::optional<StoredRow::Cell> badgeCell = punches.storedCell(badgeColumn);
-            if (!badgeCell || badgeCell->storage != SQLITE_TEXT)
+            if (!badgeCell || !badgeCell->isText())
                 continue;
             const auto found = byBytes.find(std::string_view(badgeCell->bytes.data(), size_t(badgeCell->bytes.size())));
             if (found == byBytes.end() || found->second->failed)
@@ -281,6 +280,7 @@ RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Intera
             runInOnePass(run, badges);
         else
             runByEmployee(run, badges);
+        walk.commit();
     }
     if (const QString warning = skippedPunchesText(result.skipped); !warning.isEmpty())
         ui.information(warning);

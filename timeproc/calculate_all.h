@@ -2,6 +2,7 @@
 // Calculate All: for every employee of the index or of one department, evaluate all punches
 // and calculate the hours of a date range, collecting every day row in one grid.
 
+#include "interaction/interaction.h"
 #include "timeproc/hours_calculation.h"
 #include "timeproc/time_reports.h"
 
@@ -31,8 +32,6 @@ struct CalcAllResult {
     CalcAllReportInfo info;               // what the report says about the run
     int skipped = 0;                      // punches whose Occurrence is no punch code
 };
-
-enum class RunStatus { Done, Declined, Failed };
 
 // Asks "Start Calculate All function?", checks the dates and, on Yes, replaces the result by a
 // new run. Declined or failed, the result is left as it was.

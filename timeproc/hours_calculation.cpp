@@ -2,7 +2,7 @@
 
 #include "data/dataset.h"
 #include "timeclock/punch_codes.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "timeproc/report_text.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 // reports and printouts alike; it keeps the day's values and writes the texts when asked.
 
 #include "data/dataset.h"
-#include "data/date_format.h"
+#include "interaction/date_format.h"
 #include "timeclock/punch_codes.h"
 #include "timeproc/work_schedule.h"
 
@@ -145,7 +145,6 @@ public:
     // withBadge: the Calculate All grid, whose first column is "Badge/ID#".
     explicit CalcGrid(bool withBadge = false) : withBadge_(withBadge) {}
 
-    bool withBadge() const { return withBadge_; }
     QStringList header() const;
     int columnCount() const { return withBadge_ ? 11 : 10; }
     // Column index of a head ("Actual"), -1 when absent.

@@ -1,7 +1,7 @@
 #include "timeproc/incident_actions.h"
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "timeclock/punch_codes.h"
 #include "timeproc/report_text.h"
 

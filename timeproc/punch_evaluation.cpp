@@ -1,9 +1,8 @@
 #include "timeproc/punch_evaluation.h"
 
 #include "data/dataset.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
-#include <sqlite3.h>
 
 namespace quorva::timeproc {
 
@@ -107,13 +106,13 @@ PunchEvaluation PunchRowEvaluator::evaluateCurrent(const WorkSchedule& schedule)
     // The forms the clock stores, a code as text and a time as hh:mm:ss or blank, are read
     // from the stored cells; any other form through the fields, which report a bad value.
     const std::optional<StoredRow::Cell> code = punches_.storedCell(occurrenceColumn_);
-    const int codeIndex = code && code->storage == SQLITE_TEXT ? punch::storedPunchCodeIndex(code->bytes)
+    const int codeIndex = code && code->isText() ? punch::storedPunchCodeIndex(code->bytes)
                                                                : punch::punchCodeIndex(occurrence_->asString());
     std::optional<QTime> punchTime;
     const std::optional<StoredRow::Cell> time = punches_.storedCell(timeColumn_);
-    if (time && time->storage == SQLITE_TEXT)
+    if (time && time->isText())
         punchTime = storedTime(time->bytes);
-    if (!punchTime && !(time && time->storage == SQLITE_NULL)) {
+    if (!punchTime && !(time && time->isBlank())) {
         // One read of the time: a stored value of another kind is left to asTime() to report.
         const QVariant storedValue = time_->value();
         if (!storedValue.isNull())
@@ -156,6 +155,7 @@ EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedul
             break;
         }
     }
+    transaction.commit();
     return counts;
 }
 

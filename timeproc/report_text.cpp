@@ -1,7 +1,7 @@
 #include "timeproc/report_text.h"
 
 #include "data/private_files.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 #include "timeproc/statistics.h"
 
 #include "data/date_check.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "timeproc/report_text.h"
 
 namespace quorva::timeproc {

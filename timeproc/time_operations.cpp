@@ -1,6 +1,7 @@
 #include "timeproc/time_operations.h"
 
 #include "data/dataset.h"
+#include "interaction/interaction.h"
 #include "shell/guarded_run.h"
 #include "timeproc/incident_actions.h"
 #include "timeproc/punch_evaluation.h"

@@ -1,6 +1,6 @@
 #include "timeproc/time_reports.h"
 
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "timeproc/report_text.h"
 
 namespace quorva::timeproc {

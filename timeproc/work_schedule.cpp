@@ -2,7 +2,6 @@
 
 #include "data/dataset.h"
 
-#include <sqlite3.h>
 
 #include <string>
 #include <unordered_map>
@@ -79,7 +78,7 @@ std::vector<WorkSchedule> loadSchedules(const Database& db, const QStringList& b
     for (ds.first(); !ds.eof(); ds.next()) {
         // A badge stored as other than text equals no badge asked for.
         const std::optional<StoredRow::Cell> cell = ds.storedCell(badgeColumn);
-        if (!cell || cell->storage != SQLITE_TEXT)
+        if (!cell || !cell->isText())
             continue;
         const auto it = wanted.find(std::string(cell->bytes.data(), size_t(cell->bytes.size())));
         if (it == wanted.end() || found[it->second] || failed[it->second])

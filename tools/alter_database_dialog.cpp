@@ -3,7 +3,7 @@
 #include "data/data_grid_widget.h"
 #include "data/engine_error.h"
 #include "data/navigator_widget.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "tools/table_tools.h"
 
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 #include "data/navigator_widget.h"
 #include "data/schema.h"
 #include "shell/field_edits.h"
-#include "shell/interaction.h"
+#include "interaction/interaction.h"
 #include "tools/alter_database_dialog.h"
 #include "tools/table_tools.h"
 

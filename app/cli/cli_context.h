@@ -3,6 +3,7 @@
 // the console interaction and the database of the run.
 
 #include "app/cli/console_interaction.h"
+#include "app/run_options.h"
 #include "data/app_paths.h"
 #include "data/database.h"
 #include "data/settings.h"
@@ -13,13 +14,8 @@
 
 namespace quorva::cli {
 
-struct CommonOptions {
-    QString home;
-    QString configDir;
-    QString data;
-    QString dateFormat;
-    QString today;
-    QString now;
+// The options before the command: those both programs take, and the command-line tool's own.
+struct CommonOptions : RunOptions {
     QString department;
     bool hasDepartment = false;
     bool yes = false;

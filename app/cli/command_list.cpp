@@ -4,7 +4,7 @@ namespace quorva::cli {
 
 namespace {
 
-// A command whose subsystem is not built yet.
+// A command the tool lists but does not run: it answers "not available yet".
 class NotAvailable : public Command {
 public:
     NotAvailable(QString name, QString usage) : name_(std::move(name)), usage_(std::move(usage)) {}

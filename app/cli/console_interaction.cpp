@@ -17,29 +17,6 @@ void ConsoleInteraction::line(const QString& kind, const QString& text)
     out_ << kind << ": " << flat << Qt::endl;
 }
 
-void ConsoleInteraction::error(const QString& text)
-{
-    ++errors_;
-    line(QStringLiteral("error"), text);
-}
-
-void ConsoleInteraction::information(const QString& text)
-{
-    line(QStringLiteral("information"), text);
-}
-
-bool ConsoleInteraction::confirmYesNo(const QString& text)
-{
-    line(QStringLiteral("confirm"), text + (yes_ ? QStringLiteral(" -> Yes") : QStringLiteral(" -> No")));
-    return yes_;
-}
-
-bool ConsoleInteraction::confirmOkCancel(const QString& text)
-{
-    line(QStringLiteral("confirm"), text + (yes_ ? QStringLiteral(" -> OK") : QStringLiteral(" -> Cancel")));
-    return yes_;
-}
-
 std::optional<QString> ConsoleInteraction::input(const QString& title, const QString& prompt, const QString&)
 {
     // Values come from the command line; an input box nobody can answer is cancelled.

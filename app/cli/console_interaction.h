@@ -3,20 +3,16 @@
 // "KIND: TEXT" on standard output, confirmations are answered by --yes, progress goes to
 // standard error.
 
-#include "shell/interaction.h"
+#include "interaction/line_interaction.h"
 
 #include <QTextStream>
 
 namespace quorva::cli {
 
-class ConsoleInteraction : public Interaction {
+class ConsoleInteraction : public LineInteraction {
 public:
     ConsoleInteraction(bool yes, QDate today, QTime now, DateFormat format);
 
-    void error(const QString& text) override;
-    void information(const QString& text) override;
-    bool confirmYesNo(const QString& text) override;
-    bool confirmOkCancel(const QString& text) override;
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
@@ -27,16 +23,15 @@ public:
     QTime now() override { return now_; }
     DateFormat shortDateFormat() override { return format_; }
 
-    int errorCount() const { return errors_; }
+protected:
+    void line(const QString& kind, const QString& text) override;
+    bool nextConfirmation() override { return yes_; }
 
 private:
-    void line(const QString& kind, const QString& text);
-
     bool yes_;
     QDate today_;
     QTime now_;
     DateFormat format_;
-    int errors_ = 0;
     QTextStream out_;
     QTextStream err_;
 };

@@ -1,7 +1,7 @@
 // init, check and sample: creating and checking datasets.
 
 #include "app/cli/cli_command.h"
-#include "data/sample_data.h"
+#include "tools/sample_data.h"
 
 #include <QDir>
 #include <QFileInfo>

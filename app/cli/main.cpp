@@ -1,7 +1,9 @@
 // quorva-cli: the program's operations without its windows, for scripts and nightly runs.
 
 #include "app/cli/cli_command.h"
+#include "app/run_options.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -61,73 +63,43 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Quorva"));
     QTextStream err(stderr);
 
-    QStringList args = app.arguments().mid(1);
-    CommonOptions common;
-    const auto takeValue = [&](const QString& name) -> std::optional<QString> {
-        if (args.size() < 2) {
-            err << "quorva-cli: " << name << " needs a value\n";
-            return std::nullopt;
-        }
-        const QString v = args.at(1);
-        args.remove(0, 2);
-        return v;
-    };
-    const std::pair<const char*, QString*> valued[] = {
-        {"--home", &common.home},       {"--config-dir", &common.configDir}, {"--data", &common.data},
-        {"--date-format", &common.dateFormat}, {"--today", &common.today},   {"--now", &common.now},
-        {"--department", &common.department},
-    };
-    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
-        const QString opt = args.first();
-        if (opt == QLatin1String("--yes")) {
-            common.yes = true;
-            args.removeFirst();
-            continue;
-        }
-        if (opt == QLatin1String("--help")) {
-            printUsage(err, commands);
-            return 0;
-        }
-        bool known = false;
-        for (const auto& [name, target] : valued) {
-            if (opt == QLatin1String(name)) {
-                const auto v = takeValue(opt);
-                if (!v)
-                    return 2;
-                *target = *v;
-                known = true;
-                if (target == &common.department)
-                    common.hasDepartment = true;
-            }
-        }
-        if (!known) {
-            err << "quorva-cli: unknown option " << opt << '\n';
-            printUsage(err, commands);
-            return 2;
-        }
+    QCommandLineParser parser;
+    // Whatever follows the command is the command's own: its options are read by the command.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const RunOptionParser runOptions(parser);
+    const QCommandLineOption department(QStringLiteral("department"), QStringLiteral("The department to work on."),
+                                        QStringLiteral("NAME"));
+    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Answer every confirmation with Yes."));
+    const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("List the commands."));
+    parser.addOptions({department, yes, help});
+    if (!parser.parse(app.arguments())) {
+        err << "quorva-cli: " << parser.errorText() << '\n';
+        printUsage(err, commands);
+        return 2;
     }
+    if (parser.isSet(help)) {
+        printUsage(err, commands);
+        return 0;
+    }
+    QStringList args = parser.positionalArguments();
     if (args.isEmpty()) {
         printUsage(err, commands);
         return 2;
     }
-
-    QDate today = QDate::currentDate();
-    if (!common.today.isEmpty()) {
-        today = QDate::fromString(common.today, Qt::ISODate);
-        if (!today.isValid()) {
-            err << "quorva-cli: --today takes a date as YYYY-MM-DD\n";
-            return 2;
-        }
+    QString optionError;
+    const std::optional<RunOptions> run = runOptions.read(&optionError);
+    if (!run) {
+        err << "quorva-cli: " << optionError << '\n';
+        return 2;
     }
-    QTime now = QTime::currentTime();
-    if (!common.now.isEmpty()) {
-        now = QTime::fromString(common.now, QStringLiteral("HH:mm:ss"));
-        if (!now.isValid()) {
-            err << "quorva-cli: --now takes a time as HH:MM:SS\n";
-            return 2;
-        }
-    }
-    const DateFormat format = common.dateFormat.isEmpty() ? DateFormat::system() : DateFormat::fromPattern(common.dateFormat);
+    CommonOptions common;
+    static_cast<RunOptions&>(common) = *run;
+    common.hasDepartment = parser.isSet(department);
+    common.department = parser.value(department);
+    common.yes = parser.isSet(yes);
+    const QDate today = common.today.value_or(QDate::currentDate());
+    const QTime now = common.now.value_or(QTime::currentTime());
+    const DateFormat format = common.shortDateFormat();
 
     QString pathError;
     const auto paths = AppPaths::resolve(common.home, common.configDir, &pathError);

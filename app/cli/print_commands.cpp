@@ -267,8 +267,8 @@ int PrintRun::calculateAll()
         options.department = dept;
     timeproc::CalcAllResult result;
     const auto status = timeproc::calculateAll(db_, options, ui_, result);
-    if (status != timeproc::RunStatus::Done)
-        return status == timeproc::RunStatus::Failed ? 1 : 0;
+    if (status != RunStatus::Done)
+        return status == RunStatus::Failed ? 1 : 0;
     context_.calcAll = result.info;
     return gridReport(42, gridTexts(result.grid), result.grid.hasData(), QStringLiteral("Print Calculate All Results Grid?"),
                       QStringLiteral("None or incorrect data in Calculation Result Grid!"));
@@ -289,8 +289,8 @@ int PrintRun::statistics()
     }
     timeproc::StatisticsRun run;
     const auto status = timeproc::runStatistics(db_, o, ui_, run);
-    if (status != timeproc::RunStatus::Done)
-        return status == timeproc::RunStatus::Failed ? 1 : 0;
+    if (status != RunStatus::Done)
+        return status == RunStatus::Failed ? 1 : 0;
     context_.statistics.scope = o.scope;
     context_.statistics.badge = o.badge;
     context_.statistics.department = o.department.value_or(QString());

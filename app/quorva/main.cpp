@@ -1,5 +1,6 @@
 // The desktop program: start-up with the splash window, then the main window until Exit.
 
+#include "app/run_options.h"
 #include "data/app_paths.h"
 #include "data/settings_store.h"
 #include "shell/main_window.h"
@@ -25,18 +26,20 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Quorva: attendance, leave and working time."));
     parser.addHelpOption();
-    const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("The program's directory."), QStringLiteral("DIR"));
-    const QCommandLineOption config(QStringLiteral("config-dir"), QStringLiteral("Where QRX.INI is kept."), QStringLiteral("DIR"));
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Use this dataset directory for this run."), QStringLiteral("DIR"));
-    const QCommandLineOption dateFormat(QStringLiteral("date-format"), QStringLiteral("Short date format, e.g. M/d/yyyy."), QStringLiteral("FMT"));
-    const QCommandLineOption today(QStringLiteral("today"), QStringLiteral("The date taken as today."), QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption now(QStringLiteral("now"), QStringLiteral("The time taken as now."), QStringLiteral("HH:MM:SS"));
+    const RunOptionParser runOptions(parser);
     const QCommandLineOption benchmark(QStringLiteral("benchmark-startup"),
                                        QStringLiteral("Exit as soon as the main window is shown."));
-    const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open a window once the main window is up: calendar or rawdata."),
+    const QCommandLineOption open(QStringLiteral("open"),
+                                  QStringLiteral("Open a window once the main window is up: calendar or rawdata."),
                                   QStringLiteral("WINDOW"));
-    parser.addOptions({home, config, data, dateFormat, today, now, benchmark, open});
+    parser.addOptions({benchmark, open});
     parser.process(app);
+    QString error;
+    const std::optional<RunOptions> run = runOptions.read(&error);
+    if (!run) {
+        std::fprintf(stderr, "quorva: %s\n", qPrintable(error));
+        return 2;
+    }
 
     // The windows --open reaches, by the command that opens each.
     const std::map<QString, Cmd> openable = {{QStringLiteral("calendar"), Cmd::CalendarWindow},
@@ -53,27 +56,14 @@ int main(int argc, char** argv)
 
     QtInteraction ui;
     ui.setTitle(QStringLiteral("QRX"));
-    if (parser.isSet(dateFormat))
-        ui.setDateFormatPattern(parser.value(dateFormat));
-    if (parser.isSet(today)) {
-        const QDate d = QDate::fromString(parser.value(today), Qt::ISODate);
-        if (!d.isValid()) {
-            std::fprintf(stderr, "quorva: --today wants YYYY-MM-DD\n");
-            return 2;
-        }
-        ui.setToday(d);
-    }
-    if (parser.isSet(now)) {
-        const QTime t = QTime::fromString(parser.value(now), QStringLiteral("HH:mm:ss"));
-        if (!t.isValid()) {
-            std::fprintf(stderr, "quorva: --now wants HH:MM:SS\n");
-            return 2;
-        }
-        ui.setNow(t);
-    }
+    if (!run->dateFormat.isEmpty())
+        ui.setDateFormatPattern(run->dateFormat);
+    if (run->today)
+        ui.setToday(*run->today);
+    if (run->now)
+        ui.setNow(*run->now);
 
-    QString error;
-    const std::optional<AppPaths> paths = AppPaths::resolve(parser.value(home), parser.value(config), &error);
+    const std::optional<AppPaths> paths = AppPaths::resolve(run->home, run->configDir, &error);
     if (!paths) {
         ui.error(error);
         return 1;
@@ -85,7 +75,7 @@ int main(int argc, char** argv)
     splash->show();
     QApplication::processEvents();
 
-    std::unique_ptr<MainWindow> window = startUp(ui, store, parser.value(data), splash);
+    std::unique_ptr<MainWindow> window = startUp(ui, store, run->data, splash);
     if (!window) {
         delete splash;
         return 0;  // the start-up password was refused

@@ -274,6 +274,7 @@ TEST_F(DatasetTest, LargeUnsortedResultsAreReadLazilyAndCompletely)
             ins.bindText(1, i % 2 ? "odd" : "even").bind(2, double(i));
             ins.run();
         }
+        tx.commit();
     }
     auto all = openTable(tables::ClockPunches);
     EXPECT_EQ(all->rowCount(), 10000);
@@ -401,6 +402,7 @@ TEST_F(DatasetTest, AKilledWriterLeavesEveryTableReadable)
                     punches.field(col::Amount).setFloat(j);
                     punches.post();
                 }
+                tx.commit();
             }
         } catch (...) {
         }
@@ -549,6 +551,7 @@ TEST_F(DatasetTest, DeferredPostsAreSeenByEveryReaderAndCommittedWithTheWalk)
         punches->field(col::Amount).setFloat(2);
         punches->post();
         EXPECT_EQ(watch.version(), before);  // nothing committed while the walk goes on
+        walk.commit();
     }
     EXPECT_NE(watch.version(), before);
     EXPECT_EQ(column(*openTable(tables::ClockPunches), "Amount"), QStringList({"1.5", "2", ""}));
@@ -571,6 +574,7 @@ TEST_F(DatasetTest, DeferredPostsAreSeenByEveryReaderAndCommittedWithTheWalk)
             punches->field(col::Amount).setFloat(punches->field(col::Amount).asFloat() + 10);
             punches->post();
         }
+        walk.commit();
     };
     try {
         walkOver();

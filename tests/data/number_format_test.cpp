@@ -105,9 +105,10 @@ TEST(NumberFormat, FixedFormAgreesWithTheDigitsForEveryValue)
         for (double v : values) {
             const QString expected = formatFixedByDigits(v, decimals, digits);
             const QString text = formatFixed(v, decimals, digits);
-            if (text != expected && ++differing <= 20)
+            if (text != expected && ++differing <= 20) {
                 ADD_FAILURE() << std::setprecision(17) << v << " decimals " << decimals << " digits " << digits
                               << ": " << text.toStdString() << " instead of " << expected.toStdString();
+            }
         }
     EXPECT_EQ(differing, 0);
 }

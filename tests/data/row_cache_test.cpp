@@ -192,8 +192,9 @@ TEST(StoredFormsTest, IsoDateReadsOnlyValidDatesInTheStoredForm)
     for (const auto& [text, expected] : cases) {
         const auto d = isoDate(QByteArrayView(text));
         EXPECT_EQ(d.has_value(), expected.isValid()) << text;
-        if (d)
+        if (d) {
             EXPECT_EQ(*d, expected) << text;
+        }
     }
 }
 

@@ -72,8 +72,9 @@ TEST(Accrual, PeriodicDueTable)
         EXPECT_EQ(plan.outcome, c.expected) << c.period << " last " << c.lastUpdate.toString(Qt::ISODate).toStdString()
                                             << " today " << c.today.toString(Qt::ISODate).toStdString();
         EXPECT_FALSE(plan.isError());
-        if (c.expected == O::PeriodicDue)
+        if (c.expected == O::PeriodicDue) {
             EXPECT_EQ(plan.dueName(), findUpdatePeriod(QString::fromLatin1(c.period))->name);
+        }
     }
 }
 

@@ -16,7 +16,7 @@ protected:
         LeaveTest::SetUp();
         auto batch = batchWrites();
         addConfig(QStringLiteral("E1"), {{0, 80, 40, "M", "Y", 0, "Y", 0}});
-        std::vector<ConfigSpec> hourly;
+        std::vector<ConfigRow> hourly;
         for (int y = 0; y < 6; ++y)
             hourly.push_back({double(y), 96, 24, "M", "N", 80, "Y", 0});
         addConfig(QStringLiteral("H1"), hourly);
@@ -181,7 +181,7 @@ TEST_F(AnniversaryTest, EvaluateShowsWhatIsDue)
 
 TEST_F(AnniversaryTest, CopyConfigurationOverARangeOfYears)
 {
-    std::vector<ConfigSpec> rows;
+    std::vector<ConfigRow> rows;
     for (int y = 0; y <= 10; ++y)
         rows.push_back({double(y), 10.0 * y, 5.0 * y, "A", "N", 100.0 + y, "Y", 0});
     addConfig(QStringLiteral("T2"), rows);

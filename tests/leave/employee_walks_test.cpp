@@ -161,7 +161,7 @@ TEST_F(EmployeeWalkTest, ClearingKeepsLatestRowsOrNothing)
     {
         EmployeeViews views(db);
         EXPECT_EQ(clearRecords(views.index, views.incidents, ClearOption::AllEmployees, ui).outcome,
-                  ClearOutcome::Declined);
+                  RunStatus::Declined);
     }
     EXPECT_EQ(snapshot(), before);
 

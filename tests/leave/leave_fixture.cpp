@@ -23,7 +23,7 @@ std::unique_ptr<Dataset> openTable(const Database& db, const QString& table)
 }
 }  // namespace
 
-void LeaveTest::addEmployee(const EmployeeSpec& e)
+void LeaveTest::addEmployee(const EmployeeRow& e)
 {
     auto index = openTable(db, tables::EmployeeIndex);
     index->append();
@@ -48,10 +48,10 @@ void LeaveTest::addLedgerRow(const LedgerRow& row)
     appendLedgerRow(*incidents, {row.badge, row.hours, row.code, row.date, row.excuse, row.balances});
 }
 
-void LeaveTest::addConfig(const QString& type, const std::vector<ConfigSpec>& rows)
+void LeaveTest::addConfig(const QString& type, const std::vector<ConfigRow>& rows)
 {
     auto table = openTable(db, type.toLower());
-    for (const ConfigSpec& r : rows) {
+    for (const ConfigRow& r : rows) {
         table->append();
         table->field(col::Year).setFloat(r.year);
         table->field(col::Vac).setFloat(r.vac);

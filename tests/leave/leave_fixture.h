@@ -25,18 +25,18 @@ struct LedgerRow {
     double hours = 0;
     QString code;
     Balances balances;
-    QDate date;
-    QString excuse;
+    QDate date{};
+    QString excuse{};
 };
 
-struct EmployeeSpec {
+struct EmployeeRow {
     QString badge;
-    QString department;
+    QString department{};
     QString status = QStringLiteral("H1");
     double years = 0;
     QString newEmp = QStringLiteral("N");
-    QDate anniversary;
-    QDate sickUpdate;
+    QDate anniversary{};
+    QDate sickUpdate{};
 };
 
 class LeaveTest : public ::testing::Test {
@@ -46,10 +46,10 @@ protected:
     Database db;
     RecordingInteraction ui;
 
-    void addEmployee(const EmployeeSpec& e);
+    void addEmployee(const EmployeeRow& e);
     void addLedgerRow(const LedgerRow& row);
     // Rows of a status configuration table: Year, Vac, Sic, Period, VAcc, VAccTo, SAcc, SAccTo.
-    struct ConfigSpec {
+    struct ConfigRow {
         double year, vac, sic;
         const char* period;
         const char* vAcc;
@@ -57,7 +57,7 @@ protected:
         const char* sAcc;
         double sAccTo;
     };
-    void addConfig(const QString& type, const std::vector<ConfigSpec>& rows);
+    void addConfig(const QString& type, const std::vector<ConfigRow>& rows);
 
     std::vector<LedgerRow> ledger(const QString& badge);
     // Writes a text into any column of a stored row, the way a hand edit in a raw tool can.

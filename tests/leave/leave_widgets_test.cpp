@@ -362,7 +362,7 @@ TEST_F(LeaveWidgetsTest, ConfigurationChoicesAreBoundToTheSelectedYear)
 {
     {
         auto batch = batchWrites();
-        std::vector<ConfigSpec> rows;
+        std::vector<ConfigRow> rows;
         for (int y = 0; y < 6; ++y)
             rows.push_back({double(y), 80, 40, "A", "Y", 0, "Y", 0});
         addConfig("H1", rows);

@@ -218,7 +218,9 @@ TEST(PagedWriter, CalculateAllAndStatisticsHeadersReserveMoreLines)
 
 TEST(PagedWriter, PersonalDataBlocksTwoToAPageOfTwentyLines)
 {
-    const auto printout = pagedPrintout(2, PrintoutContext{.badge = "1001"});
+    PrintoutContext context;
+    context.badge = "1001";
+    const auto printout = pagedPrintout(2, context);
     ASSERT_TRUE(printout);
     EXPECT_EQ(printout->question, "Print Personal Data for 1001?");
     EXPECT_EQ(printout->layout.headerLines, QStringList{"Personal Data Records for: 1001"});

@@ -3,7 +3,7 @@
 // must also fit its contents (no box cut off by its own minimum size).
 
 #include "data/departments_file.h"
-#include "data/sample_data.h"
+#include "tools/sample_data.h"
 #include "employees/department_list_dialog.h"
 #include "employees/new_employee_dialog.h"
 #include "shell/help_window.h"

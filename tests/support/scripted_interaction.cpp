@@ -6,29 +6,17 @@ namespace {
 template <typename T>
 T take(std::deque<T>& queue, T fallback)
 {
-    if (queue.empty())
-        return fallback;
-    T value = queue.front();
-    queue.pop_front();
-    return value;
+    if (!queue.empty()) {
+        fallback = std::move(queue.front());
+        queue.pop_front();
+    }
+    return fallback;
 }
 }  // namespace
 
-void ScriptedInteraction::error(const QString& text) { log << QStringLiteral("error: ") + text; }
-void ScriptedInteraction::information(const QString& text) { log << QStringLiteral("information: ") + text; }
-
-bool ScriptedInteraction::confirmYesNo(const QString& text)
+bool ScriptedInteraction::nextConfirmation()
 {
-    const bool yes = take(confirmAnswers, false);
-    log << QStringLiteral("confirm: %1 -> %2").arg(text, yes ? QStringLiteral("Yes") : QStringLiteral("No"));
-    return yes;
-}
-
-bool ScriptedInteraction::confirmOkCancel(const QString& text)
-{
-    const bool ok = take(confirmAnswers, false);
-    log << QStringLiteral("confirm: %1 -> %2").arg(text, ok ? QStringLiteral("OK") : QStringLiteral("Cancel"));
-    return ok;
+    return take(confirmAnswers, false);
 }
 
 std::optional<QString> ScriptedInteraction::input(const QString& title, const QString& prompt, const QString&)

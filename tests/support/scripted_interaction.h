@@ -2,14 +2,14 @@
 // An Interaction for tests: answers come from queues the test fills, every message is
 // recorded as "kind: text", and today, now and the date format are whatever the test sets.
 
-#include "shell/interaction.h"
+#include "interaction/line_interaction.h"
 
 #include <QStringList>
 #include <deque>
 
 namespace quorva::test {
 
-class ScriptedInteraction : public Interaction {
+class ScriptedInteraction : public LineInteraction {
 public:
     // Recorded messages, each "error: TEXT", "information: TEXT", "confirm: TEXT -> Yes",
     // "input: TITLE / PROMPT", "open: TITLE", "save: TITLE", "beep: N".
@@ -25,10 +25,6 @@ public:
     DateFormat format;  // M/d/yyyy
     int busyDepth = 0;
 
-    void error(const QString& text) override;
-    void information(const QString& text) override;
-    bool confirmYesNo(const QString& text) override;
-    bool confirmOkCancel(const QString& text) override;
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
@@ -41,6 +37,10 @@ public:
     // Messages of one kind ("error", "information", "confirm"), without the prefix.
     QStringList messages(const QString& kind) const;
     void clear() { log.clear(); }
+
+protected:
+    void line(const QString& kind, const QString& text) override { log << kind + QStringLiteral(": ") + text; }
+    bool nextConfirmation() override;
 };
 
 }  // namespace quorva::test

@@ -32,9 +32,9 @@ WorkSchedule standardSchedule()
 
 struct P {
     QString code;
-    QString time;
+    QString time{};
     double amount = 0;
-    QString category;
+    QString category{};
     int day = 0;  // days after the first date
 };
 

@@ -72,10 +72,11 @@ TEST(PunchEvaluation, EveryCodeOnBothSidesOfItsScheduleAndAtIt)
         SCOPED_TRACE(std::string(c.code) + " at " + c.time);
         ASSERT_EQ(e.outcome, PunchEvaluation::Outcome::Evaluated);
         EXPECT_DOUBLE_EQ(e.amount, c.amount);
-        if (c.category)
+        if (c.category) {
             EXPECT_EQ(e.category.value_or("<unchanged>"), c.category);
-        else
+        } else {
             EXPECT_FALSE(e.category.has_value()) << e.category->toStdString();
+        }
     }
 }
 

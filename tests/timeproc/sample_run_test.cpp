@@ -1,5 +1,5 @@
-#include "data/sample_data.h"
 #include "timeproc/time_operations.h"
+#include "tools/sample_data.h"
 
 #include "timeproc_fixture.h"
 

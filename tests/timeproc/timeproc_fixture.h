@@ -16,7 +16,7 @@ namespace quorva::test {
 struct ScheduleRow {
     QString clockIn = "08:00:00", clockOut = "17:00:00";
     QString lunchOut = "12:00:00", lunchIn = "13:00:00";
-    QString breakOutA, breakInA, breakOutB, breakInB;  // empty: blank
+    QString breakOutA{}, breakInA{}, breakOutB{}, breakInB{};  // empty: blank
     QString type = "H", exempt = "N";
     double payRate = 20, salary = 0, overPct = 1.5, doublePct = 2.0;
 };

@@ -4,7 +4,7 @@
 // program implements it with Qt dialogs, quorva-cli prints "KIND: TEXT" lines, and the tests
 // script the answers and record every message.
 
-#include "data/date_format.h"
+#include "interaction/date_format.h"
 
 #include <QDate>
 #include <QString>
@@ -16,6 +16,9 @@ namespace quorva {
 
 // System beeps by type, as the alarm and timeclock sounds name them.
 enum class Beep { Asterisk = 64, Exclamation = 48, Hand = 16, Question = 32, Ok = 0, Speaker = -1 };
+
+// How an operation that first asks the user to go ahead ended.
+enum class RunStatus { Done, Declined, Failed };
 
 struct FileDialogRequest {
     QString title;

@@ -1,4 +1,5 @@
-#include "data/sample_data.h"
+#include "tools/sample_data.h"
+#include "leave/ledger_rules.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/table_file.h"
@@ -180,11 +181,11 @@ TEST_F(SampleDataTest, EveryEmployeeHasUniqueBadgeAndRowsInTheEmployeeTables)
 TEST_F(SampleDataTest, LedgersCarryRunningBalancesByTheNewIncidentRule)
 {
     const Rows ledger = readTable(dir(), tables::Incidents);
-    struct Balances {
-        double vt = 0, va = 0, st = 0, sa = 0, lt = 0;
+    struct Running {
+        Balances balances;
         QDate last;
     };
-    QMap<QString, Balances> previous;
+    QMap<QString, Running> previous;
     const QSet<QString> codes = {QStringLiteral("Vac-"), QStringLiteral("Vac+"), QStringLiteral("Sic-"),
                                  QStringLiteral("Sic+"), QStringLiteral("Tard"), QStringLiteral("UnEx"),
                                  QStringLiteral("ExLv"), QStringLiteral("Comp"), QStringLiteral("    ")};
@@ -192,38 +193,28 @@ TEST_F(SampleDataTest, LedgersCarryRunningBalancesByTheNewIncidentRule)
     for (size_t i = 0; i < ledger.rows.size(); ++i) {
         const QString badge = ledger.text(i, QStringLiteral("Badge/ID#"));
         SCOPED_TRACE(QStringLiteral("row %1 of %2").arg(i).arg(badge).toStdString());
-        Balances b = previous.value(badge);
+        Running b = previous.value(badge);
         const QString cat = ledger.text(i, QStringLiteral("Leave Cat"));
         const double h = ledger.number(i, QStringLiteral("Leave Hours"));
         ASSERT_TRUE(codes.contains(cat)) << cat.toStdString();
         seen << cat;
-        if (cat == QLatin1String("Vac-") || cat == QLatin1String("Comp")) {
-            b.vt += h;
-            b.va -= h;
-        } else if (cat == QLatin1String("Vac+")) {
-            b.va += h;
-        } else if (cat == QLatin1String("Sic-")) {
-            b.st += h;
-            b.sa -= h;
-        } else if (cat == QLatin1String("Sic+")) {
-            b.sa += h;
-        } else if (cat == QLatin1String("Tard") || cat == QLatin1String("UnEx")) {
-            b.lt += h;
-        } else if (cat == QLatin1String("    ")) {
+        if (isCommentOnlyCode(cat)) {
             EXPECT_EQ(h, 0);
         }
+        b.balances = deriveLedgerRow(LedgerOperation::NewIncident, b.balances, h, cat).balances;
         // Exactly equal: a recalculation must find nothing to change.
-        EXPECT_EQ(ledger.number(i, QStringLiteral("Vac Taken")), b.vt);
-        EXPECT_EQ(ledger.number(i, QStringLiteral("Vac Avail")), b.va);
-        EXPECT_EQ(ledger.number(i, QStringLiteral("Sick Taken")), b.st);
-        EXPECT_EQ(ledger.number(i, QStringLiteral("Sick Avail")), b.sa);
-        EXPECT_EQ(ledger.number(i, QStringLiteral("Leave Total")), b.lt);
+        EXPECT_EQ(ledger.number(i, QStringLiteral("Vac Taken")), b.balances.vacTaken);
+        EXPECT_EQ(ledger.number(i, QStringLiteral("Vac Avail")), b.balances.vacAvail);
+        EXPECT_EQ(ledger.number(i, QStringLiteral("Sick Taken")), b.balances.sickTaken);
+        EXPECT_EQ(ledger.number(i, QStringLiteral("Sick Avail")), b.balances.sickAvail);
+        EXPECT_EQ(ledger.number(i, QStringLiteral("Leave Total")), b.balances.leaveTotal);
 
         const QDate date = ledger.date(i, QStringLiteral("Update"));
         ASSERT_TRUE(date.isValid());
         EXPECT_LE(date, kToday);
-        if (b.last.isValid())
+        if (b.last.isValid()) {
             EXPECT_GE(date, b.last) << "ledger not in date order";
+        }
         b.last = date;
         EXPECT_LE(ledger.text(i, QStringLiteral("Excuse")).size(), 20);
         // The personal columns of the shared layout stay blank in a ledger.
@@ -249,10 +240,12 @@ TEST_F(SampleDataTest, StatusTablesHaveARowPerYearOfServiceForAllTenTypes)
             for (const char* flag : {"VAcc", "SAcc", "CAcc"})
                 EXPECT_TRUE(r.text(i, QString::fromLatin1(flag)) == QLatin1String("Y") ||
                             r.text(i, QString::fromLatin1(flag)) == QLatin1String("N"));
-            if (r.text(i, QStringLiteral("VAcc")) == QLatin1String("N"))
+            if (r.text(i, QStringLiteral("VAcc")) == QLatin1String("N")) {
                 EXPECT_GT(r.number(i, QStringLiteral("VAccTo")), 0);
-            if (r.text(i, QStringLiteral("SAcc")) == QLatin1String("N"))
+            }
+            if (r.text(i, QStringLiteral("SAcc")) == QLatin1String("N")) {
                 EXPECT_GT(r.number(i, QStringLiteral("SAccTo")), 0);
+            }
             EXPECT_GE(r.number(i, QStringLiteral("Vac")), lastVac) << "vacation falls with service";
             lastVac = r.number(i, QStringLiteral("Vac"));
             EXPECT_GT(r.number(i, QStringLiteral("Sic")), 0);
@@ -300,8 +293,9 @@ TEST_F(SampleDataTest, PunchesAreNewWeekdayPunchesOfTheLastDaysOffLeaveDays)
         const QTime time = QTime::fromString(punches.text(i, QStringLiteral("Time")), QStringLiteral("HH:mm:ss"));
         ASSERT_TRUE(time.isValid());
         // Stored in the order the clock took them.
-        if (punches.text(i, QStringLiteral("Date")) == lastDay)
+        if (punches.text(i, QStringLiteral("Date")) == lastDay) {
             EXPECT_GE(time, lastTime);
+        }
         EXPECT_GE(punches.text(i, QStringLiteral("Date")), lastDay);
         lastDay = punches.text(i, QStringLiteral("Date"));
         lastTime = time;
@@ -325,10 +319,11 @@ TEST_F(SampleDataTest, SchedulesStoreUnusedBreaksAsMidnightAndRatesByType)
         const QString type = s.text(i, QStringLiteral("Type"));
         const double rate = s.number(i, QStringLiteral("Pay Rate"));
         EXPECT_GT(rate, 10);
-        if (type == QLatin1String("S"))
+        if (type == QLatin1String("S")) {
             EXPECT_NEAR(rate, s.number(i, QStringLiteral("Salary")) / 4.33 / 40, 0.01);
-        else
+        } else {
             EXPECT_EQ(type, QStringLiteral("H"));
+        }
         if (s.text(i, QStringLiteral("Exempt")) == QLatin1String("Y")) {
             EXPECT_EQ(type, QStringLiteral("S"));
             EXPECT_TRUE(s.at(i, QStringLiteral("Overtime")).isNull());

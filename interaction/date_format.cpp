@@ -1,4 +1,4 @@
-#include "data/date_format.h"
+#include "interaction/date_format.h"
 
 #include <QLocale>
 #include <QStringList>
