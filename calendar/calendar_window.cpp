@@ -523,7 +523,7 @@ void CalendarWindow::printMemo()
 void CalendarWindow::copy()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (focus && grid_->isAncestorOf(focus))
+    if (DataGridWidget::containing(focus) == grid_)
         QGuiApplication::clipboard()->setText(grid_->currentText());
     else if (focus == memo_)
         memo_->copy();
@@ -534,7 +534,7 @@ void CalendarWindow::copy()
 void CalendarWindow::paste()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (focus && grid_->isAncestorOf(focus))
+    if (DataGridWidget::containing(focus) == grid_)
         grid_->setCurrentText(QGuiApplication::clipboard()->text());
     else if (focus == memo_)
         memo_->paste();

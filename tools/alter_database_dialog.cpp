@@ -166,19 +166,7 @@ void AlterDatabaseDialog::addColumn()
     }
     const auto kind = NewColumnKind(std::find_if(types_.begin(), types_.end(), [](auto* b) { return b->isChecked(); }) -
                                     types_.begin());
-    try {
-        data_.close();
-        const QString kept = keepUndoCopy();
-        quorva::addColumn(path_, newColumn(name, kind, size_->value()));
-        ui_.information(QStringLiteral("Column Added!") + kept);
-    } catch (const EngineError& e) {
-        ui_.error(e.message());
-    }
-    try {
-        reopen();
-    } catch (const EngineError& e) {
-        ui_.error(e.message());
-    }
+    alter(QStringLiteral("Column Added!"), [&] { quorva::addColumn(path_, newColumn(name, kind, size_->value())); });
 }
 
 void AlterDatabaseDialog::checkDrop()
@@ -207,14 +195,20 @@ void AlterDatabaseDialog::dropColumn()
         ui_.error(QStringLiteral("Column: ") + name + QStringLiteral(" does not exist in this dataset!"));
         return;
     }
+    alter(QStringLiteral("Column Deleted!"), [&] { quorva::dropColumn(path_, name); });
+}
+
+void AlterDatabaseDialog::alter(const QString& done, const std::function<void()>& change)
+{
     try {
         data_.close();
         const QString kept = keepUndoCopy();
-        quorva::dropColumn(path_, name);
-        ui_.information(QStringLiteral("Column Deleted!") + kept);
+        change();
+        ui_.information(done + kept);
     } catch (const EngineError& e) {
         ui_.error(e.message());
     }
+    // The table is shown again as it now is, whether the change was made or refused.
     try {
         reopen();
     } catch (const EngineError& e) {

@@ -6,6 +6,7 @@
 #include "data/dataset.h"
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -49,6 +50,8 @@ private:
     void checkDrop();
     void dropColumn();
     QString keepUndoCopy();
+    // Closes the table, keeps the undo copy, makes the change and reports done; then reopens.
+    void alter(const QString& done, const std::function<void()>& change);
 
     QString path_;
     Interaction& ui_;

@@ -36,13 +36,6 @@ const TablePage Pages[RawDataWindow::TablePages] = {
 };
 constexpr int CommentsPage = 2;
 
-DataGridWidget* gridOf(QWidget* w)
-{
-    for (; w; w = w->parentWidget())
-        if (auto* grid = qobject_cast<DataGridWidget*>(w))
-            return grid;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -272,7 +265,7 @@ void RawDataWindow::closeOther()
 void RawDataWindow::copy()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (DataGridWidget* grid = gridOf(focus))
+    if (DataGridWidget* grid = DataGridWidget::containing(focus))
         QGuiApplication::clipboard()->setText(grid->currentText());
     else if (focus == badge_ || focus == update_)
         QGuiApplication::clipboard()->setText(static_cast<FieldLineEdit*>(focus)->text());
@@ -285,7 +278,7 @@ void RawDataWindow::paste()
     QWidget* focus = QApplication::focusWidget();
     const QString text = QGuiApplication::clipboard()->text();
     try {
-        if (DataGridWidget* grid = gridOf(focus))
+        if (DataGridWidget* grid = DataGridWidget::containing(focus))
             grid->setCurrentText(text.left(255));
         else if (focus == badge_ || focus == update_)
             static_cast<FieldLineEdit*>(focus)->setTextAndCommit(text);

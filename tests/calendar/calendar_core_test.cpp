@@ -4,12 +4,14 @@
 #include "data/schema.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dataset.h"
+#include "tests/calendar/stored_entries.h"
 
 #include <gtest/gtest.h>
 
 using namespace quorva;
 using quorva::test::ScriptedInteraction;
 using quorva::test::TempHome;
+using quorva::test::storedEntries;
 
 namespace {
 
@@ -30,20 +32,7 @@ protected:
         appendEntry(view, {date, time, alarm, memo});
     }
 
-    // Every stored entry as "date time alarm memo", in stored order.
-    QStringList stored()
-    {
-        Dataset all;
-        all.setDatabase(calendar());
-        all.setQuery(calendarQuery(std::nullopt));
-        all.open();
-        QStringList out;
-        for (all.first(); !all.eof(); all.next()) {
-            const CalendarEntry e = *currentEntry(all);
-            out << e.date.toString(Qt::ISODate) + " " + e.time.toString("HH:mm:ss") + " " + e.alarm + " " + e.memo;
-        }
-        return out;
-    }
+    QStringList stored() { return storedEntries(home.path()); }
 
     TempHome home;
     Dataset view;

@@ -6,6 +6,7 @@
 #include "reports/printing_window.h"
 #include "shell/field_edits.h"
 #include "shell/tool_window_host.h"
+#include "tests/calendar/stored_entries.h"
 #include "tests/shell/shell_fixture.h"
 
 #include <QAbstractButton>
@@ -59,20 +60,7 @@ protected:
         return out;
     }
 
-    // Every stored entry as "date time alarm memo".
-    QStringList stored()
-    {
-        Dataset all;
-        all.setDatabase(calendarDatabase(Connections(home.path(), home.path())));
-        all.setQuery(calendarQuery(std::nullopt));
-        all.open();
-        QStringList out;
-        for (all.first(); !all.eof(); all.next()) {
-            const CalendarEntry e = *currentEntry(all);
-            out << e.date.toString(Qt::ISODate) + " " + e.time.toString("HH:mm:ss") + " " + e.alarm + " " + e.memo;
-        }
-        return out;
-    }
+    QStringList stored() { return storedEntries(home.path()); }
 
     std::unique_ptr<MainWindow> window;
 };

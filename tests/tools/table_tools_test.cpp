@@ -24,6 +24,18 @@ QStringList columnNames(const QString& path)
     return out;
 }
 
+// Appends a row to a new table file, its one column New set to text.
+void addRow(const QString& path, const QString& text)
+{
+    Dataset ds;
+    ds.setDatabase(databaseOfTableFile(path));
+    ds.setQuery({tableNameOfFile(path), {}, {}, true});
+    ds.open();
+    ds.append();
+    ds.field("New").setString(text);
+    ds.post();
+}
+
 TEST(TableTools, CreateMakesOneColumnNewAndRefusesAnExistingFile)
 {
     TempHome home;
@@ -54,15 +66,7 @@ TEST(TableTools, AddAndDropColumnsWithQuotedNames)
     TempHome home;
     const QString path = home.file("ledger.db");
     createTableFile(path);
-    {
-        Dataset ds;
-        ds.setDatabase(databaseOfTableFile(path));
-        ds.setQuery({tableNameOfFile(path), {}, {}, true});
-        ds.open();
-        ds.append();
-        ds.field("New").setString("kept");
-        ds.post();
-    }
+    addRow(path, "kept");
     addColumn(path, newColumn("AMOUNT", NewColumnKind::Float, 1));
     addColumn(path, newColumn("Odd \"name\"; drop table x", NewColumnKind::String, 240));
     addColumn(path, newColumn("When", NewColumnKind::Date, 1));
@@ -106,15 +110,7 @@ TEST(TableTools, TheUndoCopyHoldsTheTableAsItWas)
     TempHome home;
     const QString path = home.file("STOCK.DB");
     createTableFile(path);
-    {
-        Dataset ds;
-        ds.setDatabase(databaseOfTableFile(path));
-        ds.setQuery({tableNameOfFile(path), {}, {}, true});
-        ds.open();
-        ds.append();
-        ds.field("New").setString("before");
-        ds.post();
-    }
+    addRow(path, "before");
     const QDateTime when(QDate(2026, 12, 13), QTime(0, 40, 5));
     const QString copy = makeUndoCopy(path, when);
     EXPECT_EQ(copy, path + ".before-alter-20261213-004005");
