@@ -1,6 +1,7 @@
 #include "data/app_paths.h"
 
 #include "data/private_files.h"
+#include "data/write_guard.h"
 
 #include <QDir>
 #include <QSettings>
@@ -51,6 +52,7 @@ std::optional<AppPaths> AppPaths::resolve(const QString& homeOption, const QStri
         choose(configOption, "QUORVA_CONFIG_DIR", QStandardPaths::GenericConfigLocation)));
     if (!ensureDir(paths.home, error) || !ensureDir(paths.configDir, error))
         return std::nullopt;
+    protectProgramFiles(paths);
     return paths;
 }
 

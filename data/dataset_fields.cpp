@@ -2,8 +2,11 @@
 // written into its edit buffer, converted to and from the column's type.
 
 #include "data/dataset.h"
+#include "data/date_check.h"
 
 #include <sqlite3.h>
+
+#include <cmath>
 
 namespace quorva {
 
@@ -143,15 +146,22 @@ QVariant Dataset::convertForColumn(int index, const QVariant& value) const
         return s.isEmpty() ? QVariant() : QVariant(s);
     }
     case ColumnType::Float: {
+        // Infinity and NaN never reach a table: SQLite would keep NaN as NULL, and no
+        // recalculation could repair either.
         if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
-            value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Float)
-            return value.toDouble();
+            value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Float) {
+            const double d = value.toDouble();
+            if (!std::isfinite(d))
+                throw bad("number");
+            return d;
+        }
         const QString s = value.toString().trimmed();
         if (s.isEmpty())
             return QVariant();
+        // Typed text: finite and within the amounts a box accepts.
         bool ok = false;
         const double d = s.toDouble(&ok);
-        if (!ok)
+        if (!ok || !std::isfinite(d) || std::abs(d) >= MaxNumberEntry)
             throw bad("number");
         return d;
     }

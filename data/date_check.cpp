@@ -1,6 +1,7 @@
 #include "data/date_check.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace quorva {
@@ -124,6 +125,20 @@ std::optional<QDate> readDateEntry(const QString& text, const DateFormat& format
     return result.date;
 }
 
+std::optional<QDate> DateEntry::read(const DateFormat& format, Interaction& ui) const
+{
+    if (fromDate_)
+        return date_.isValid() ? std::optional<QDate>(date_) : std::nullopt;
+    return readDateEntry(text_, format, ui);
+}
+
+std::optional<QDate> DateEntry::peek(const DateFormat& format) const
+{
+    if (fromDate_)
+        return date_.isValid() ? std::optional<QDate>(date_) : std::nullopt;
+    return parseDateEntry(text_, format);
+}
+
 int daysSince(const QDate& date, const QDate& today) { return int(date.daysTo(today)); }
 
 int daysUntil(const QDate& date, const QDate& today) { return int(today.daysTo(date)); }
@@ -145,6 +160,17 @@ bool isNumberText(const QString& text)
             return false;
     }
     return points <= 1 && minuses <= 1 && digits > 0;
+}
+
+std::optional<double> readNumberEntry(const QString& text)
+{
+    if (!isNumberText(text))
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) >= MaxNumberEntry)
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace quorva

@@ -1,9 +1,11 @@
 #include "data/table_file.h"
 
 #include "data/private_files.h"
+#include "data/write_guard.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QUrl>
 #include <QMutex>
 #include <QMutexLocker>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <exception>
 #include <map>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace quorva {
 
@@ -73,7 +76,30 @@ sqlite3* openConnection(const QString& path, int flags)
     return db;
 }
 
+// access() rather than the permission bits: it answers for this process, and it answers "no"
+// on a read-only mount even for root.
+bool writable(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
 }  // namespace
+
+TableOpenMode tableOpenMode(bool fileWritable, bool directoryWritable, bool logFilesPresent)
+{
+    if (fileWritable && directoryWritable)
+        return TableOpenMode::ReadWrite;
+    if (directoryWritable || logFilesPresent)
+        return TableOpenMode::ReadOnly;
+    return TableOpenMode::Immutable;
+}
+
+TableOpenMode tableOpenMode(const QString& path)
+{
+    const QFileInfo fi(path);
+    const bool logFiles = QFileInfo::exists(path + QStringLiteral("-wal")) && QFileInfo::exists(path + QStringLiteral("-shm"));
+    return tableOpenMode(writable(path), writable(fi.absolutePath()), logFiles);
+}
 
 void TableFile::setBusyTimeout(int milliseconds)
 {
@@ -124,20 +150,37 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path)
     if (!fi.exists())
         throw EngineError(QStringLiteral("Table %1 does not exist in %2").arg(fi.fileName(), fi.absolutePath()));
 
-    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE);
+    protectTableDirectory(fi.absolutePath());
+    const TableOpenMode mode = tableOpenMode(path);
+    sqlite3* db = nullptr;
+    switch (mode) {
+    case TableOpenMode::ReadWrite: db = openConnection(path, SQLITE_OPEN_READWRITE); break;
+    case TableOpenMode::ReadOnly: db = openConnection(path, SQLITE_OPEN_READONLY); break;
+    case TableOpenMode::Immutable: {
+        // A URI, so that the path is percent-encoded rather than read for options.
+        const QString uri = QUrl::fromLocalFile(fi.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                            QStringLiteral("?immutable=1");
+        db = openConnection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        break;
+    }
+    }
     std::shared_ptr<TableFile> file(new TableFile(key, db));
+    file->readOnly_ = mode != TableOpenMode::ReadWrite;
     try {
-        // WAL keeps the file readable whatever happens to this process mid-write, and lets
-        // the external timeclock read while we write.
-        file->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        file->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        if (!file->readOnly_) {
+            // WAL keeps the file readable whatever happens to this process mid-write, and lets
+            // the external timeclock read while we write.
+            file->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            file->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        }
         // Room for up to 16 MB of pages (taken only as a table's pages are read): a walk over
         // one employee after another reaches the pages of a large punch table again and again,
         // and pages that stay here are neither read again nor written more than once per
         // transaction.
         file->exec(QStringLiteral("PRAGMA cache_size=-16384"));
         file->reloadColumns();
-        file->ensureEmployeeIndex();
+        if (!file->readOnly_)
+            file->ensureEmployeeIndex();
     } catch (const EngineError& e) {
         const QString msg = e.message();
         if (msg.contains(QLatin1String("not a database")) || msg.contains(QLatin1String("malformed")))
@@ -258,7 +301,7 @@ void TableFile::exec(const QString& sql)
     if (rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : errorText(db_, rc);
         sqlite3_free(err);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_READONLY)
             fail(rc, QString());
         throw EngineError(QStringLiteral("Table %1: %2").arg(fileName(), msg));
     }
@@ -359,7 +402,8 @@ void TableFile::fail(int rc, const QString& during) const
         throw EngineError(QStringLiteral("Table %1 is locked by another program. Try again when it is free.")
                               .arg(fileName()));
     if (rc == SQLITE_READONLY)
-        throw EngineError(QStringLiteral("Table %1 is read-only on disk and cannot be changed.").arg(fileName()));
+        throw EngineError(QStringLiteral("Table %1 cannot be changed: the dataset in %2 is read-only.")
+                              .arg(fileName(), QFileInfo(path_).absolutePath()));
     if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB)
         throw EngineError(QStringLiteral("Table %1 is damaged: %2").arg(fileName(), errorText(db_, rc)));
     QString msg = QStringLiteral("Table %1: %2").arg(fileName(), errorText(db_, rc));

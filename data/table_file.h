@@ -21,6 +21,19 @@ namespace quorva {
 
 class Statement;
 
+// How a table file is opened. SQLite's write-ahead log keeps two files (-wal, -shm) beside
+// the table; a reader needs them, or must be able to create them, unless it reads the table
+// file as it stands.
+enum class TableOpenMode {
+    ReadWrite,  // the file and its directory can be written
+    ReadOnly,   // read-only, through the log files that are there or can be created
+    Immutable,  // read-only where nothing can be created and no log is there: the file as it is
+};
+TableOpenMode tableOpenMode(bool fileWritable, bool directoryWritable, bool logFilesPresent);
+// The mode for the file at path as the file system stands now (a read-only mount counts as
+// read-only for every user, root included).
+TableOpenMode tableOpenMode(const QString& path);
+
 class TableFile {
 public:
     // Opens (never creates) the table file at path. Throws EngineError when the file is
@@ -38,6 +51,8 @@ public:
     TableFile& operator=(const TableFile&) = delete;
 
     QString path() const { return path_; }
+    // Opened read-only: every change fails with "... the dataset in DIR is read-only.".
+    bool isReadOnly() const { return readOnly_; }
     QString fileName() const;        // "QUORVA4.DB"
     QString tableName() const { return table_; }  // "quorva4"
 
@@ -94,6 +109,7 @@ private:
     std::array<Recent, 4> recent_;
     size_t nextRecent_ = 0;
     int txDepth_ = 0;
+    bool readOnly_ = false;
     struct Deferred {
         QString sql;
         qint64 key;

@@ -39,7 +39,7 @@ bool checkNewEmployee(const NewEmployee& e, const DateFormat& format, Interactio
         fail(QStringLiteral("Incorrect Info Updated Date!"));
     if (e.yearsEmployed.isEmpty())
         fail(QStringLiteral("Years Employed Required!"));
-    else if (!isNumberText(e.yearsEmployed.trimmed()))
+    else if (!readNumberEntry(e.yearsEmployed.trimmed()))
         fail(QStringLiteral("Years Employed must be a number, for example 3 or 2.5!"));
     if (e.status.isEmpty())
         fail(QStringLiteral("Status Type Required!"));
@@ -76,7 +76,7 @@ void addNewEmployee(MainViews& views, const NewEmployee& e, Interaction& ui)
     setDateText(personal, col::Anniversary, e.anniversary, format);
     setDateText(personal, col::SickUpdate, e.probationEnd, format);
     setDateText(personal, col::Update, e.infoUpdated, format);
-    personal.field(col::YearsOnJob).setFloat(e.yearsEmployed.trimmed().toDouble());
+    personal.field(col::YearsOnJob).setFloat(readNumberEntry(e.yearsEmployed.trimmed()).value_or(0.0));
     setText(personal, col::Street, e.street);
     setText(personal, col::Apt, e.apt);
     setText(personal, col::City, e.city);

@@ -2,6 +2,7 @@
 
 #include "data/number_format.h"
 #include "data/text_file.h"
+#include "data/write_guard.h"
 #include "leave/employee_views.h"
 #include "leave/leave_text.h"
 #include "leave/ledger.h"
@@ -85,6 +86,10 @@ QStringList latestRecordsFileLines(const LatestRecords& records, const QString& 
 bool saveLatestRecords(const QString& path, const LatestRecords& records, const QString& department,
                        Interaction& ui)
 {
+    if (const QString refused = protectedFileError(path); !refused.isEmpty()) {
+        ui.error(refused);
+        return false;
+    }
     BusyScope busy(ui);
     ui.progress(QStringLiteral("Saving File..."));
     const QStringList lines =

@@ -1,6 +1,7 @@
 #include "leave/leave_operations.h"
 
 #include "data/schema.h"
+#include "data/write_guard.h"
 #include "leave/anniversary_updates.h"
 #include "leave/employee_views.h"
 #include "leave/latest_records.h"
@@ -40,8 +41,8 @@ int runIncidentCommand(const Database& db, const QString& badge, const QString& 
         NewIncidentEntry entry(views.incidents, badge, ui);
         entry.selectType(*incidentType);
         entry.setHoursText(hours);
-        if (!date.isEmpty())
-            entry.setDateText(date);
+        // The date is typed: an empty text goes through the date check like any other.
+        entry.setDateText(date);
         entry.setComment(comment);
         return entry.appendIncident() ? Ok : Failed;
     });
@@ -122,6 +123,10 @@ int runClearCommand(const Database& db, const QString& department, int option, c
 
 int runLatestCommand(const Database& db, const QString& department, const QString& outPath, Interaction& ui)
 {
+    if (const QString refused = protectedFileError(outPath); !refused.isEmpty()) {
+        ui.error(refused);
+        return Failed;
+    }
     return guarded(ui, [&] {
         EmployeeViews views(db, department);
         ui.progress(QStringLiteral("Searching Records..."));

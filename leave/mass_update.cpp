@@ -1,5 +1,6 @@
 #include "leave/mass_update.h"
 
+#include "data/date_check.h"
 #include "data/number_format.h"
 #include "data/schema.h"
 #include "leave/leave_text.h"
@@ -61,7 +62,7 @@ namespace {
 
 std::optional<double> readBox(const QString& label, const QString& text, Interaction& ui)
 {
-    const std::optional<double> value = leavetext::readNumber(text);
+    const std::optional<double> value = readNumberEntry(text);
     if (!value)
         ui.error(label + QStringLiteral(": ") + text + QStringLiteral(" is not a valid number!"));
     return value;

@@ -50,7 +50,7 @@ void NewIncidentEntry::leaveHours()
 {
     if (hours_.isEmpty())
         return;
-    if (!isNumberText(hours_)) {
+    if (!readNumberEntry(hours_)) {
         ui_.error(hours_ + QStringLiteral(" is not a valid number!"));
         return;
     }
@@ -67,7 +67,7 @@ bool NewIncidentEntry::leaveDate()
 
 bool NewIncidentEntry::computeAdjusted(bool report)
 {
-    if (!hours_.isEmpty() && !isNumberText(hours_))
+    if (!hours_.isEmpty() && !readNumberEntry(hours_))
         return false;
     Balances previous;
     double* targets[5] = {&previous.vacTaken, &previous.vacAvail, &previous.sickTaken, &previous.sickAvail,
@@ -80,7 +80,7 @@ bool NewIncidentEntry::computeAdjusted(bool report)
         }
         *targets[i] = *current_[i];
     }
-    const double hours = hours_.isEmpty() ? 0.0 : hours_.toDouble();
+    const double hours = hours_.isEmpty() ? 0.0 : readNumberEntry(hours_).value_or(0.0);
     adjusted_ = deriveLedgerRow(LedgerOperation::NewIncident, previous, hours, categoryText()).balances;
     const double values[5] = {adjusted_.vacTaken, adjusted_.vacAvail, adjusted_.sickTaken, adjusted_.sickAvail,
                               adjusted_.leaveTotal};
@@ -104,7 +104,7 @@ bool NewIncidentEntry::entryChecks()
         ui_.error(date_ + QStringLiteral(" is not a valid Date!"));
         return false;
     }
-    if (hoursEditable() && !isNumberText(hours_)) {
+    if (hoursEditable() && !readNumberEntry(hours_)) {
         ui_.error(QStringLiteral("Hours: ") + hours_ + QStringLiteral(" is not a valid number!"));
         return false;
     }
@@ -138,7 +138,7 @@ bool NewIncidentEntry::appendIncident()
     LedgerEntry entry;
     entry.badge = badge_;
     entry.balances = adjusted_;
-    entry.hours = hours_.isEmpty() ? 0.0 : hours_.toDouble();
+    entry.hours = hours_.isEmpty() ? 0.0 : readNumberEntry(hours_).value_or(0.0);
     entry.code = categoryText();
     entry.date = parseDateEntry(date_, ui_.shortDateFormat()).value_or(QDate());
     entry.comment = comment_;

@@ -177,7 +177,7 @@ void NewIncidentDialog::hoursEdited(const QString& text)
     entry_->setHoursText(text);
     // The preview follows the hours as they are typed; a text that is not (yet) a number
     // keeps the last preview and is reported when the box is left.
-    if (text.isEmpty() || isNumberText(text)) {
+    if (text.isEmpty() || readNumberEntry(text)) {
         entry_->selectType(entry_->type());
         showEntry();
     }

@@ -2,6 +2,7 @@
 
 #include "data/engine_error.h"
 #include "data/settings.h"
+#include "data/write_guard.h"
 #include "interaction/interaction.h"
 
 #include <QApplication>
@@ -373,6 +374,10 @@ void PrintService::print(Printout printout, std::function<void(const JobOutcome&
         device = std::make_unique<PrinterDevice>(printer());
         break;
     case PrintDestination::PdfFile:
+        if (const QString refused = protectedFileError(destination->pdfFile); !refused.isEmpty()) {
+            ui_.error(refused);
+            return;
+        }
         lastPdf_ = destination->pdfFile;
         device = std::make_unique<PdfPrinterDevice>(destination->pdfFile, printer().pageLayout());
         break;

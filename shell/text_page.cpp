@@ -1,6 +1,7 @@
 #include "shell/text_page.h"
 
 #include "data/text_file.h"
+#include "data/write_guard.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +64,10 @@ bool TextPage::save(const QString& path)
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (!text.isEmpty())
         text += QStringLiteral("\r\n");
+    if (const QString refused = protectedFileError(path); !refused.isEmpty()) {
+        ui_.error(refused);
+        return false;
+    }
     QString error;
     if (!writeWholeFile(path, text.toUtf8(), &error)) {
         ui_.error(error);

@@ -57,15 +57,17 @@ QString advanceLogRule() { return QString(69, QLatin1Char('=')); }
 
 RunStatus createAdvancePunches(const Database& db, const AdvanceOptions& options, Interaction& ui)
 {
-    if (!options.start.isValid()) {
+    const std::optional<QDate> first = options.start.read(ui.shortDateFormat(), ui);
+    if (!first) {
         ui.error(QStringLiteral("Invalid Start Date Entered!"));
         return RunStatus::Failed;
     }
-    if (!options.end.isValid()) {
+    const std::optional<QDate> last = options.end.read(ui.shortDateFormat(), ui);
+    if (!last) {
         ui.error(QStringLiteral("Invalid End Date Entered!"));
         return RunStatus::Failed;
     }
-    if (options.start > options.end) {
+    if (*first > *last) {
         ui.error(QStringLiteral("End Date must be equal to or later than Start Date!"));
         return RunStatus::Failed;
     }
@@ -106,7 +108,7 @@ RunStatus createAdvancePunches(const Database& db, const AdvanceOptions& options
         ui.progress(QStringLiteral("Creating punches for ") + badge);
         const WorkSchedule schedule = loadSchedule(db, badge);
         WalkTransaction transaction(punches.tableFile());
-        for (QDate day = options.start; day <= options.end; day = day.addDays(1)) {
+        for (QDate day = *first; day <= *last; day = day.addDays(1)) {
             if (!options.days[static_cast<size_t>(day.dayOfWeek() % 7)])
                 continue;
             const QString dayText = dates.format(day);

@@ -22,8 +22,8 @@ enum class PunchSet { ClockInOut = 0, Break1 = 1, Lunch = 2, Break2 = 3 };
 enum class EmployeeScope { SelectedEmployee, Department, AllEmployees };
 
 struct AdvanceOptions {
-    QDate start;                            // invalid: failed the date entry check
-    QDate end;
+    DateEntry start;                        // checked when the run starts
+    DateEntry end;
     std::array<bool, 7> days{false, true, true, true, true, true, false};  // Sunday first
     std::array<bool, 4> sets{true, false, false, false};                   // by PunchSet
     EmployeeScope scope = EmployeeScope::SelectedEmployee;

@@ -252,24 +252,26 @@ RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Intera
     if (!ui.confirmYesNo(QStringLiteral("Start Calculate All function?")))
         return RunStatus::Declined;
     BusyScope busy(ui);
-    if (!options.start.isValid()) {
+    const std::optional<QDate> start = options.start.read(ui.shortDateFormat(), ui);
+    if (!start) {
         ui.error(QStringLiteral("Invalid Start Date!"));
         return RunStatus::Failed;
     }
-    if (!options.end.isValid()) {
+    const std::optional<QDate> end = options.end.read(ui.shortDateFormat(), ui);
+    if (!end) {
         ui.error(QStringLiteral("Invalid End Date!"));
         return RunStatus::Failed;
     }
 
     CalcOptions calc{options.mode, options.mode == ScheduleMode::Set ? Rounding::None : options.rounding};
-    result.info = {departmentText(options.department), options.start, options.end, calc.mode, calc.rounding};
+    result.info = {departmentText(options.department), *start, *end, calc.mode, calc.rounding};
     result.grid = CalcGrid(true);
     result.skipped = 0;
 
     QStringList badges;
     forEachEmployee(db, options.department, [&](const QString& badge) { badges << badge; });
     if (!badges.isEmpty()) {
-        Run run{db, ui, calc, PunchSelection{options.start, options.end}, ui.shortDateFormat(), result};
+        Run run{db, ui, calc, PunchSelection{*start, *end}, ui.shortDateFormat(), result};
         // The posts of the whole run go into one transaction, committed when the run ends or
         // stops on an error; the table stays open throughout.
         WalkTransaction walk(db.table(tables::ClockPunches));

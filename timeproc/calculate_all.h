@@ -6,6 +6,8 @@
 #include "timeproc/hours_calculation.h"
 #include "timeproc/time_reports.h"
 
+#include "data/date_check.h"
+
 #include <QDate>
 #include <optional>
 
@@ -17,8 +19,8 @@ class Interaction;
 namespace quorva::timeproc {
 
 struct CalcAllOptions {
-    QDate start;                          // an invalid date failed the date entry check
-    QDate end;
+    DateEntry start;                      // checked after the question
+    DateEntry end;
     std::optional<QString> department;    // nullopt: all departments
     ScheduleMode mode = ScheduleMode::Set;
     Rounding rounding = Rounding::None;   // the set schedule always runs unrounded

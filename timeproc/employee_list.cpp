@@ -23,6 +23,15 @@ void forEachEmployee(const Database& db, const std::optional<QString>& departmen
         visit(list.field(col::Badge).asString());
 }
 
+bool employeeExists(const Database& db, const QString& badge)
+{
+    Dataset list;
+    list.setDatabase(db);
+    list.setQuery({tables::EmployeeIndex, {Condition::equals(col::Badge, badge)}, {}, false});
+    list.open();
+    return list.rowCount() > 0;
+}
+
 int employeeCount(const Database& db)
 {
     Dataset list;

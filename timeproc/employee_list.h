@@ -20,6 +20,9 @@ QString departmentText(const std::optional<QString>& department);
 void forEachEmployee(const Database& db, const std::optional<QString>& department,
                      const std::function<void(const QString& badge)>& visit);
 
+// Whether the Employee Index holds a row with this Badge/ID#.
+bool employeeExists(const Database& db, const QString& badge);
+
 // The number of Employee Index rows.
 int employeeCount(const Database& db);
 

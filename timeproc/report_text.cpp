@@ -1,6 +1,7 @@
 #include "timeproc/report_text.h"
 
 #include "data/private_files.h"
+#include "data/write_guard.h"
 #include "interaction/interaction.h"
 
 #include <QFile>
@@ -18,6 +19,10 @@ QString fieldsLine(const QStringList& cells, std::span<const int> widths)
 
 bool writeTextFile(const QString& path, const QStringList& lines, Interaction& ui, bool append)
 {
+    if (const QString refused = protectedFileError(path); !refused.isEmpty()) {
+        ui.error(refused);
+        return false;
+    }
     QFile file(path);
     const QIODevice::OpenMode mode =
         QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);

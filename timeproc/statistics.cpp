@@ -1,6 +1,7 @@
 #include "timeproc/statistics.h"
 
 #include "data/date_check.h"
+#include "data/write_guard.h"
 #include "interaction/interaction.h"
 #include "timeproc/report_text.h"
 
@@ -137,21 +138,31 @@ RunStatus runStatistics(const Database& db, const StatisticsOptions& options, In
         ui.error(QStringLiteral("No Text File Specified! Please specify one and try again."));
         return RunStatus::Failed;
     }
+    if (options.saveToFile) {
+        if (const QString refused = protectedFileError(options.fileName); !refused.isEmpty()) {
+            ui.error(refused);
+            return RunStatus::Failed;
+        }
+    }
 
-    StatisticsReportInfo info{options.scope, options.badge, {}, options.start, options.end};
+    const DateFormat format = ui.shortDateFormat();
+    StatisticsReportInfo info{options.scope, options.badge, {}, options.start.peek(format).value_or(QDate()),
+                              options.end.peek(format).value_or(QDate())};
     if (options.scope == StatisticsScope::SelectedEmployee) {
-        if (!options.start.isValid()) {
+        const std::optional<QDate> from = options.start.read(format, ui);
+        if (!from) {
             ui.error(QStringLiteral("Invalid \"From\" Date!"));
             return RunStatus::Failed;
         }
-        if (!options.end.isValid()) {
+        const std::optional<QDate> to = options.end.read(format, ui);
+        if (!to) {
             ui.error(QStringLiteral("Invalid \"To\" Date!"));
             return RunStatus::Failed;
         }
         const bool set = ui.confirmYesNo(QStringLiteral("Do you want to use Set Schedule Calculation?\n"
                                                         "(Click Yes for Set Schedule, No for Floating Schedule)"));
         const CalcOptions calc{set ? ScheduleMode::Set : ScheduleMode::Floating, options.rounding};
-        calculateEmployee(db, options.badge, PunchSelection{options.start, options.end}, calc, run.employeeGrid, ui);
+        calculateEmployee(db, options.badge, PunchSelection{*from, *to}, calc, run.employeeGrid, ui);
         run.result = statisticsOfEmployee(run.employeeGrid, options.badge);
         if (run.result.invalidFound)
             ui.error(QStringLiteral("Invalid data found during calculation.\nCheck data on Calculate One page and retry."));

@@ -66,8 +66,8 @@ QStringList statisticsReport(const StatisticsResult& result, const StatisticsRep
                              const ReportStamp& stamp);
 
 struct StatisticsOptions {
-    QDate start;                        // invalid: failed the date entry check
-    QDate end;
+    DateEntry start;                    // checked where the run reaches them
+    DateEntry end;
     StatisticsScope scope = StatisticsScope::AllEmployees;
     QString badge;                      // SelectedEmployee
     std::optional<QString> department;  // Department

@@ -1,8 +1,10 @@
 #include "timeproc/time_operations.h"
 
 #include "data/dataset.h"
+#include "data/write_guard.h"
 #include "interaction/interaction.h"
 #include "shell/guarded_run.h"
+#include "timeproc/employee_list.h"
 #include "timeproc/incident_actions.h"
 #include "timeproc/punch_evaluation.h"
 #include "timeproc/report_text.h"
@@ -30,11 +32,33 @@ bool openPunchRow(Dataset& punches, const Database& db, const QString& badge, in
     return true;
 }
 
+// A report path that would replace a table or settings file is refused before the run.
+bool writableReport(const QString& path, Interaction& ui)
+{
+    if (path.isEmpty())
+        return true;
+    const QString refused = protectedFileError(path);
+    if (!refused.isEmpty())
+        ui.error(refused);
+    return refused.isEmpty();
+}
+
+// "Employee not found!" for a Badge/ID# that is not in the index.
+bool knownEmployee(const Database& db, const QString& badge, Interaction& ui)
+{
+    if (employeeExists(db, badge))
+        return true;
+    ui.error(QStringLiteral("Employee not found!"));
+    return false;
+}
+
 }  // namespace
 
 int evaluate(const Database& db, const QString& badge, Interaction& ui)
 {
     return guarded(ui, [&] {
+        if (!knownEmployee(db, badge, ui))
+            return 1;
         if (!ui.confirmYesNo(QStringLiteral("Calculate all incidents for Employee?")))
             return 0;
         {
@@ -46,21 +70,27 @@ int evaluate(const Database& db, const QString& badge, Interaction& ui)
     });
 }
 
-int calcOne(const Database& db, const QString& badge, std::optional<QDate> from, std::optional<QDate> to,
-            bool floating, bool round15, const QString& outPath, Interaction& ui)
+int calcOne(const Database& db, const QString& badge, const std::optional<DateEntry>& from,
+            const std::optional<DateEntry>& to, bool floating, bool round15, const QString& outPath,
+            Interaction& ui)
 {
     return guarded(ui, [&] {
+        if (!writableReport(outPath, ui))
+            return 1;
         PunchSelection selection;
         if (from || to) {
-            if (!from || !from->isValid()) {
+            const DateFormat format = ui.shortDateFormat();
+            const std::optional<QDate> first = from ? from->read(format, ui) : std::nullopt;
+            if (!first) {
                 ui.error(QStringLiteral("Invalid \"From\" Date!"));
                 return 1;
             }
-            if (!to || !to->isValid()) {
+            const std::optional<QDate> last = to ? to->read(format, ui) : std::nullopt;
+            if (!last) {
                 ui.error(QStringLiteral("Invalid \"To\" Date!"));
                 return 1;
             }
-            selection = {from, to};
+            selection = {first, last};
         }
         const CalcOptions options{floating ? ScheduleMode::Floating : ScheduleMode::Set,
                                   round15 ? Rounding::QuarterHour : Rounding::None};
@@ -75,10 +105,12 @@ int calcOne(const Database& db, const QString& badge, std::optional<QDate> from,
     });
 }
 
-int calcAll(const Database& db, const QDate& start, const QDate& end, const std::optional<QString>& department,
+int calcAll(const Database& db, const DateEntry& start, const DateEntry& end, const std::optional<QString>& department,
             bool floating, bool round15, const QString& outPath, Interaction& ui)
 {
     return guarded(ui, [&] {
+        if (!writableReport(outPath, ui))
+            return 1;
         const CalcAllOptions options{start, end, department, floating ? ScheduleMode::Floating : ScheduleMode::Set,
                                      round15 ? Rounding::QuarterHour : Rounding::None, std::nullopt};
         CalcAllResult result;
@@ -127,14 +159,22 @@ int commentPunch(const Database& db, const QString& badge, int punchNumber, Inte
 
 int advance(const Database& db, const AdvanceOptions& options, Interaction& ui)
 {
-    return guarded(ui, [&] { return status(createAdvancePunches(db, options, ui)); });
+    return guarded(ui, [&] {
+        if (options.scope == EmployeeScope::SelectedEmployee && !knownEmployee(db, options.badge, ui))
+            return 1;
+        return status(createAdvancePunches(db, options, ui));
+    });
 }
 
 int statistics(const Database& db, const StatisticsOptions& options, Interaction& ui)
 {
     return guarded(ui, [&] {
         StatisticsRun run;
-        return status(runStatistics(db, options, ui, run));
+        const int result = status(runStatistics(db, options, ui, run));
+        // The one-employee run reports invalid day rows with an error message and still
+        // writes its report: a run that showed an error ends with status 1.
+        return result == 0 && options.scope == StatisticsScope::SelectedEmployee && run.result.invalidFound ? 1
+                                                                                                              : result;
     });
 }
 

@@ -5,8 +5,8 @@
 // 1 when it ended on an error message. Engine errors are shown as their message and end the
 // command; rows already posted stay posted.
 //
-// Dates are the results of the date entry check: an invalid QDate is a date that failed it
-// and gets the command's own message ("Invalid Start Date!" and the like).
+// Dates are the texts as typed; each command checks them where its window would, so that a
+// question the window asks first comes before the date check's messages.
 
 #include "timeproc/advance_punches.h"
 #include "timeproc/statistics.h"
@@ -23,17 +23,19 @@ class Interaction;
 namespace quorva::timeproc::command {
 
 // evaluate BADGE: asks "Calculate all incidents for Employee?", evaluates every punch of the
-// employee and shows "Calculation Done.".
+// employee and shows "Calculation Done."; a Badge/ID# that is not in the index is refused
+// with "Employee not found!" before anything is asked.
 int evaluate(const Database& db, const QString& badge, Interaction& ui);
 
 // calc-one BADGE [--from DATE --to DATE] [--floating] [--round15] --out FILE: the
 // one-employee calculation over all records (no dates) or a date range, then the calculation
 // grid report to outPath (none when empty). Set mode ignores round15.
-int calcOne(const Database& db, const QString& badge, std::optional<QDate> from, std::optional<QDate> to,
+int calcOne(const Database& db, const QString& badge, const std::optional<DateEntry>& from,
+            const std::optional<DateEntry>& to,
             bool floating, bool round15, const QString& outPath, Interaction& ui);
 
 // calc-all --start --end [--floating] [--round15] [--department NAME] --out FILE.
-int calcAll(const Database& db, const QDate& start, const QDate& end, const std::optional<QString>& department,
+int calcAll(const Database& db, const DateEntry& start, const DateEntry& end, const std::optional<QString>& department,
             bool floating, bool round15, const QString& outPath, Interaction& ui);
 
 // import / notify / comment BADGE --punch N: the employee's N-th punch row (1-based, stored order).

@@ -38,8 +38,11 @@ void createSampleDataset(const QString& dir, const SampleOptions& options)
 {
     if (!options.today.isValid())
         throw EngineError(QStringLiteral("Sample data needs the date to take as today."));
-    if (options.employees < 0 || options.days < 0)
-        throw EngineError(QStringLiteral("Sample data needs a count of employees and of days of 0 or more."));
+    if (options.employees < 0 || options.employees > SampleOptions::MaxEmployees || options.days < 0 ||
+        options.days > SampleOptions::MaxDays)
+        throw EngineError(QStringLiteral("Sample data takes 0 to %1 employees and 0 to %2 days.")
+                              .arg(SampleOptions::MaxEmployees)
+                              .arg(SampleOptions::MaxDays));
     createDataset(dir);
     sample::Generator(dir, options).run();
 }

@@ -21,6 +21,10 @@
 namespace quorva {
 
 struct SampleOptions {
+    // What a sample may hold: beyond these the run would take hours or all the memory there is.
+    static constexpr int MaxEmployees = 100000;
+    static constexpr int MaxDays = 3660;
+
     int employees = 40;
     int days = 30;        // calendar days of punches, ending with today
     quint32 seed = 1;

@@ -1,6 +1,6 @@
 #include "app/cli/cli_context.h"
 
-#include "data/date_check.h"
+#include "data/write_guard.h"
 
 namespace quorva::cli {
 
@@ -27,15 +27,20 @@ Connections CliContext::connections() const
 
 Database CliContext::database()
 {
-    if (!options_.data.isEmpty())
-        return Database(connections(), options_.data);
-    switch (settings().dataSet()) {
-    case DataSetKind::Alias: return Database(connections(), AliasConnection);
-    case DataSetKind::Specified: return Database(connections(), settings().dataSetPath());
-    case DataSetKind::Local: break;
-    }
-    createDatasetIfEmpty(paths_.home);
-    return Database(connections(), LocalConnection);
+    const Database db = [&] {
+        if (!options_.data.isEmpty())
+            return Database(connections(), options_.data);
+        switch (settings().dataSet()) {
+        case DataSetKind::Alias: return Database(connections(), AliasConnection);
+        case DataSetKind::Specified: return Database(connections(), settings().dataSetPath());
+        case DataSetKind::Local: break;
+        }
+        createDatasetIfEmpty(paths_.home);
+        return Database(connections(), LocalConnection);
+    }();
+    // A report path is checked before the command opens any table.
+    protectTableDirectory(db.directory());
+    return db;
 }
 
 QString CliContext::department()
@@ -44,14 +49,6 @@ QString CliContext::department()
         return options_.department.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0 ? QString()
                                                                                             : options_.department;
     return settings().allDepartments() ? QString() : settings().departmentName();
-}
-
-std::optional<QDate> CliContext::date(const QString& text)
-{
-    const DateFormat format = ui_->shortDateFormat();
-    if (!checkDateEntry(text, format, *ui_))
-        return std::nullopt;
-    return parseDateEntry(text, format);
 }
 
 // ---- ArgReader ----

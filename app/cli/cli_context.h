@@ -42,9 +42,6 @@ public:
     // The department the command works on: --department, else QRX.INI's; empty for all.
     QString department();
 
-    // A typed date through the date entry check; nullopt after its message.
-    std::optional<QDate> date(const QString& text);
-
 private:
     CommonOptions options_;
     AppPaths paths_;

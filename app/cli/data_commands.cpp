@@ -58,8 +58,10 @@ public:
         options.seed = quint32(args.integer(QStringLiteral("--seed"), int(options.seed)));
         const QString dir = args.positional(QStringLiteral("DIR"));
         args.finish();
-        if (options.employees < 0 || options.days < 0)
-            throw UsageError{QStringLiteral("--employees and --days take numbers of 0 or more")};
+        if (options.employees < 0 || options.employees > SampleOptions::MaxEmployees)
+            throw UsageError{QStringLiteral("--employees takes a number from 0 to %1").arg(SampleOptions::MaxEmployees)};
+        if (options.days < 0 || options.days > SampleOptions::MaxDays)
+            throw UsageError{QStringLiteral("--days takes a number from 0 to %1").arg(SampleOptions::MaxDays)};
         options.today = ctx.ui().today();
         try {
             ctx.ui().progress(QStringLiteral("Creating sample data in %1 ...").arg(dir));

@@ -4,6 +4,7 @@
 
 #include "app/cli/cli_command.h"
 #include "data/text_file.h"
+#include "data/write_guard.h"
 #include "leave/employee_views.h"
 #include "leave/latest_records.h"
 #include "reports/printouts.h"
@@ -126,18 +127,15 @@ private:
     {
         return a_.round15 ? timeproc::Rounding::QuarterHour : timeproc::Rounding::None;
     }
-    // The dates and schedule options of a Calculate All or statistics run.
+    // The dates and schedule options of a Calculate All or statistics run. The dates stay
+    // typed texts: the run checks them where its window does (after its question).
     template <typename Options>
     void takeRun(Options& o)
     {
-        o.start = dateOf(a_.start, "--start").value_or(QDate());
-        o.end = dateOf(a_.end, "--end").value_or(QDate());
+        o.start = DateEntry(need(a_.start, "--start"));
+        o.end = DateEntry(need(a_.end, "--end"));
         o.mode = mode();
         o.rounding = rounding();
-    }
-    std::optional<QDate> dateOf(const std::optional<QString>& text, const char* option)
-    {
-        return ctx_.date(need(text, option));
     }
 
     int paged(int report, RecordSource& source);
@@ -170,6 +168,10 @@ int PrintRun::job(const Printout& printout)
     std::unique_ptr<PrintDevice> device;
     std::unique_ptr<QPrinter> printer;
     if (a_.to) {
+        if (const QString refused = protectedFileError(*a_.to); !refused.isEmpty()) {
+            ui_.error(refused);
+            return 1;
+        }
         device = pdfDevice(*a_.to);
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -240,8 +242,9 @@ int PrintRun::calculation()
         throw UsageError{QStringLiteral("--from and --to go together")};
     timeproc::PunchSelection selection;
     if (a_.from) {
-        const auto from = ctx_.date(*a_.from);
-        const auto to = from ? ctx_.date(*a_.dateTo) : std::nullopt;
+        const DateFormat format = ui_.shortDateFormat();
+        const std::optional<QDate> from = DateEntry(*a_.from).read(format, ui_);
+        const std::optional<QDate> to = from ? DateEntry(*a_.dateTo).read(format, ui_) : std::nullopt;
         if (!from || !to)
             return 1;
         selection = {from, to};
@@ -294,8 +297,8 @@ int PrintRun::statistics()
     context_.statistics.scope = o.scope;
     context_.statistics.badge = o.badge;
     context_.statistics.department = o.department.value_or(QString());
-    context_.statistics.start = o.start;
-    context_.statistics.end = o.end;
+    context_.statistics.start = o.start.peek(ui_.shortDateFormat()).value_or(QDate());
+    context_.statistics.end = o.end.peek(ui_.shortDateFormat()).value_or(QDate());
     std::vector<QStringList> rows;
     for (const auto& row : run.result.rows)
         rows.push_back(row.cells());

@@ -10,11 +10,10 @@ namespace {
 
 namespace cmd = timeproc::command;
 
-// A typed date option through the date entry check: an invalid date when it failed, which
-// the command answers with its own message.
-QDate dateOption(CliContext& ctx, ArgReader& args, const QString& name)
+// A typed date option, checked by the command where its window checks the date box.
+DateEntry dateOption(ArgReader& args, const QString& name)
 {
-    return ctx.date(args.required(name)).value_or(QDate());
+    return DateEntry(args.required(name));
 }
 
 int punchNumber(ArgReader& args)
@@ -49,10 +48,10 @@ int calcOne(CliContext& ctx, ArgReader& args)
     args.finish();
     if (fromText.has_value() != toText.has_value())
         throw UsageError{QStringLiteral("--from and --to go together")};
-    std::optional<QDate> from, to;
+    std::optional<DateEntry> from, to;
     if (fromText) {
-        from = ctx.date(*fromText).value_or(QDate());
-        to = ctx.date(*toText).value_or(QDate());
+        from = DateEntry(*fromText);
+        to = DateEntry(*toText);
     }
     return cmd::calcOne(ctx.database(), badge, from, to, floating, round15, out, ctx.ui());
 }
@@ -63,8 +62,8 @@ int calcAll(CliContext& ctx, ArgReader& args)
     const bool round15 = args.flag(QStringLiteral("--round15"));
     const auto department = args.option(QStringLiteral("--department"));
     const QString out = args.required(QStringLiteral("--out"));
-    const QDate start = dateOption(ctx, args, QStringLiteral("--start"));
-    const QDate end = dateOption(ctx, args, QStringLiteral("--end"));
+    const DateEntry start = dateOption(args, QStringLiteral("--start"));
+    const DateEntry end = dateOption(args, QStringLiteral("--end"));
     args.finish();
     std::optional<QString> dept = department ? std::optional<QString>(*department) : departmentOf(ctx);
     if (dept && dept->compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
@@ -135,8 +134,8 @@ int advance(CliContext& ctx, ArgReader& args)
     timeproc::AdvanceOptions o;
     o.days = weekdays(args.required(QStringLiteral("--days")));
     o.sets = codeSets(args.required(QStringLiteral("--sets")));
-    o.start = dateOption(ctx, args, QStringLiteral("--start"));
-    o.end = dateOption(ctx, args, QStringLiteral("--end"));
+    o.start = dateOption(args, QStringLiteral("--start"));
+    o.end = dateOption(args, QStringLiteral("--end"));
     takeScope<timeproc::AdvanceOptions, timeproc::EmployeeScope>(ctx, args, o);
     o.programDirectory = ctx.paths().home;
     return cmd::advance(ctx.database(), o, ctx.ui());
@@ -149,8 +148,8 @@ int statistics(CliContext& ctx, ArgReader& args)
     o.rounding = args.flag(QStringLiteral("--round15")) ? timeproc::Rounding::QuarterHour : timeproc::Rounding::None;
     o.fileName = args.required(QStringLiteral("--out"));
     o.saveToFile = true;
-    o.start = dateOption(ctx, args, QStringLiteral("--start"));
-    o.end = dateOption(ctx, args, QStringLiteral("--end"));
+    o.start = dateOption(args, QStringLiteral("--start"));
+    o.end = dateOption(args, QStringLiteral("--end"));
     takeScope<timeproc::StatisticsOptions, timeproc::StatisticsScope>(ctx, args, o);
     return cmd::statistics(ctx.database(), o, ctx.ui());
 }

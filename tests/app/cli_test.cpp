@@ -4,10 +4,13 @@
 #include "data/dataset.h"
 #include "tests/support/temp_dataset.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using quorva::test::TempHome;
 
@@ -21,13 +24,18 @@ struct CliRun {
 
 class CliTest : public ::testing::Test {
 protected:
-    CliRun cli(QStringList args)
+    CliRun cli(const QStringList& args)
+    {
+        return runProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"),
+                          QStringList{"--home", home.path(), "--config-dir", home.file("config"), "--date-format",
+                                      "M/d/yyyy", "--today", "2026-12-12"} +
+                              args);
+    }
+
+    static CliRun runProgram(const QString& program, const QStringList& args)
     {
         QProcess p;
-        p.setProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"));
-        args = QStringList{"--home", home.path(), "--config-dir", home.file("config"), "--date-format", "M/d/yyyy",
-                           "--today", "2026-12-12"} +
-               args;
+        p.setProgram(program);
         p.setArguments(args);
         p.start();
         p.waitForFinished(120000);
@@ -38,8 +46,30 @@ protected:
         return r;
     }
 
+    // The rows of a table of the dataset in dir (of one employee when badge is given).
+    int rows(const QString& dir, const QString& table, const QString& badge = {})
+    {
+        quorva::Dataset ds;
+        ds.setDatabase(quorva::Database(quorva::Connections(dir, dir), dir));
+        std::vector<quorva::Condition> where;
+        if (!badge.isEmpty())
+            where.push_back(quorva::Condition::equals(QStringLiteral("Badge/ID#"), badge));
+        ds.setQuery({table, where, {}, false});
+        ds.open();
+        return ds.rowCount();
+    }
+
     TempHome home;
 };
+
+// What a file holds now: its bytes' hash, or "missing".
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "missing";
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
 
 }  // namespace
 
@@ -114,9 +144,6 @@ TEST_F(CliTest, TimeProcessingCommandsRunOnASample)
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(QFile::exists(home.file("no.txt")));
 
-    // A typed date passes the date entry check first.
-    r = cli({"--data", dir, "--yes", "calc-all", "--start", "13/1/2026", "--end", "12/12/2026", "--out", out});
-    EXPECT_EQ(r.out.value(0), "error: Incorrect Month Entry! Month value must be 1 to 12.");
     EXPECT_EQ(cli({"--data", dir, "advance", "--start", "12/1/2026", "--end", "12/2/2026", "--days", "Funday",
                    "--sets", "12", "--all"})
                   .status,
@@ -150,6 +177,186 @@ TEST_F(CliTest, LeaveCommandsKeepTheLedger)
     // A nightly accrual run can be scheduled: a second run on the same day appends nothing.
     EXPECT_EQ(cli(data + QStringList{"anniversary", "perform", "--all"}).status, 0);
     EXPECT_EQ(cli(data + QStringList{"anniversary", "sometimes", "--all"}).status, 2);
+}
+
+class CliSampleTest : public CliTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(cli({"sample", dir, "--employees", "4", "--days", "7"}).status, 0);
+    }
+    CliRun run(const QStringList& args) { return cli(QStringList{"--data", dir} + args); }
+
+    const QString dir = home.file("sample");
+};
+
+TEST_F(CliSampleTest, DatesAreCheckedWhereTheCommandReachesThem)
+{
+    // An empty date is a typed date like any other.
+    const int ledger = rows(dir, "quorva4", "1001");
+    CliRun r = run({"incident", "1001", "--type", "Tardy", "--hours", "1", "--date", ""});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({"error: Incorrect Month Entry! Month value must be 1 to 12.",
+                                  "error:  is not a valid Date!"}));
+    EXPECT_EQ(rows(dir, "quorva4", "1001"), ledger);
+
+    // Calculate All, also as the statistics of all employees run it, asks before it checks.
+    const QString month = "error: Incorrect Month Entry! Month value must be 1 to 12.";
+    const QString asked = "confirm: Start Calculate All function? -> Yes";
+    const QString out = home.file("out.txt");
+    r = run({"--yes", "calc-all", "--start", "13/1/2026", "--end", "12/12/2026", "--out", out});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({asked, month, "error: Invalid Start Date!"}));
+    r = run({"--yes", "statistics", "--start", "12/1/2026", "--end", "13/1/2026", "--all", "--out", out});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({asked, month, "error: Invalid End Date!"}));
+    r = run({"calc-all", "--start", "13/1/2026", "--end", "12/12/2026", "--out", out});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, QStringList({"confirm: Start Calculate All function? -> No"}));
+    EXPECT_FALSE(QFile::exists(out));
+
+    // One employee's statistics check the dates before the schedule question; the advance
+    // punches stop at the first date that fails.
+    r = run({"--yes", "statistics", "--start", "12/1/2026", "--end", "12/40/2026", "1001", "--out", out});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({"error: Incorrect Day Entry! Day value must be 1 to 31.",
+                                  "error: Invalid \"To\" Date!"}));
+    r = run({"advance", "--start", "13/1/2026", "--end", "14/1/2026", "--days", "Mon", "--sets", "12", "1001"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({month, "error: Invalid Start Date Entered!"}));
+}
+
+TEST_F(CliSampleTest, IncidentAndMassUpdateTakeTheSameAmounts)
+{
+    const QStringList refused = {QString("1") + QString(308, '0'), "1000000000000000", "1e3", " 5", "+5", "inf",
+                                 "nan", "0x10", "1,5", ""};
+    const int ledger = rows(dir, "quorva4");
+    for (const QString& text : refused) {
+        const QString message = "error: Hours: " + text + " is not a valid number!";
+        CliRun r = run({"--yes", "incident", "1001", "--type", "Vacation Available", "--hours", text, "--date",
+                        "12/1/2026"});
+        EXPECT_EQ(r.status, 1) << text.toStdString();
+        if (!text.isEmpty()) {
+            EXPECT_EQ(r.out, QStringList({message}));
+        }
+        r = run({"--yes", "mass-update", "--category", "Vacation Available", "--status", "All", "--hours", text});
+        EXPECT_EQ(r.status, 1) << text.toStdString();
+        EXPECT_EQ(r.out, QStringList({message}));
+    }
+    EXPECT_EQ(rows(dir, "quorva4"), ledger);
+
+    for (const QString& text : {QString("-.5"), QString("999999999999999")}) {
+        EXPECT_EQ(run({"--yes", "incident", "1001", "--type", "Vacation Available", "--hours", text, "--date",
+                       "12/1/2026"})
+                      .status,
+                  0)
+            << text.toStdString();
+        EXPECT_EQ(
+            run({"--yes", "mass-update", "--category", "Vacation Available", "--status", "All", "--hours", text}).status,
+            0)
+            << text.toStdString();
+    }
+    EXPECT_EQ(rows(dir, "quorva4"), ledger + 2 + 2 * 4);
+}
+
+TEST_F(CliSampleTest, ReportsNeverReplaceTablesOrSettings)
+{
+    ASSERT_TRUE(QFile::link(dir + "/QUORVA2.DB", home.file("link.txt")));
+    const QStringList targets = {dir + "/QUORVA1.DB",       dir + "/quorva7.db",      dir + "/QUORVA4.DB-wal",
+                                 dir + "/../sample/QUORVA5.DB", home.file("link.txt"), home.file("QRX.CFG"),
+                                 home.file("config/QRX.INI"), home.file("DEPTS.CFG"),  home.file("ADVANCE.LOG")};
+    const QList<QStringList> commands = {
+        {"latest", "--out"},
+        {"--yes", "calc-all", "--start", "12/1/2026", "--end", "12/12/2026", "--out"},
+        {"calc-one", "1001", "--out"},
+        {"--yes", "statistics", "--start", "12/1/2026", "--end", "12/12/2026", "1001", "--out"},
+    };
+    for (const QString& target : targets) {
+        const QByteArray before = contentOf(target);
+        for (const QStringList& command : commands) {
+            const CliRun r = run(command + QStringList{target});
+            EXPECT_EQ(r.status, 1) << (command.join(' ') + " " + target).toStdString();
+            EXPECT_TRUE(r.out.value(0).startsWith("error: Cannot save to " + target + ": it is "))
+                << r.out.join('\n').toStdString();
+            EXPECT_EQ(contentOf(target), before) << target.toStdString();
+        }
+    }
+    // Beside them, a report is written as usual.
+    EXPECT_EQ(run({"latest", "--out", dir + "/QUORVA1.txt"}).status, 0);
+}
+
+TEST_F(CliSampleTest, UnknownEmployeesAreRefused)
+{
+    const QString notFound = "error: Employee not found!";
+    CliRun r = run({"--yes", "evaluate", "9999"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({notFound}));
+    r = run({"advance", "--start", "12/7/2026", "--end", "12/11/2026", "--days", "Mon,Tue", "--sets", "12", "9999"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({notFound}));
+    EXPECT_EQ(rows(dir, "quorva7", "9999"), 0);
+    EXPECT_FALSE(QFile::exists(home.file("ADVANCE.LOG")));
+}
+
+TEST_F(CliTest, SampleSizesAreBounded)
+{
+    for (const QStringList& args : {QStringList{"--employees", "100000000"}, QStringList{"--employees", "100001"},
+                                    QStringList{"--days", "2147483647"}, QStringList{"--days", "3661"}}) {
+        const CliRun r = cli(QStringList{"sample", home.file("big")} + args);
+        EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("takes a number from 0 to")) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(home.file("big")));
+    }
+}
+
+// A dataset in a directory this user cannot write: commands that read work, those that write
+// say that the dataset is read-only. Root writes anywhere, so as root the commands run as
+// the user nobody.
+TEST_F(CliSampleTest, ReadOnlyDatasetIsReadButNotChanged)
+{
+    QStringList prefix;
+    if (::geteuid() == 0) {
+        if (QStandardPaths::findExecutable("setpriv").isEmpty())
+            GTEST_SKIP() << "setpriv is needed to run as another user";
+        prefix = {"--reuid=65534", "--regid=65534", "--clear-groups", QUORVA_BIN_DIR "/quorva-cli"};
+    }
+    const QString user = home.file("user");
+    ASSERT_TRUE(QDir().mkpath(user + "/config"));
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                     QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QFile::setPermissions(user, everyone);
+    QFile::setPermissions(user + "/config", everyone);
+    QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFile::ExeOther | QFile::ReadOther);
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    // The tables are created owner-only; here another user reads them.
+    for (const QString& name : QDir(dir).entryList(QDir::Files))
+        QFile::setPermissions(dir + "/" + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_TRUE(QFile::setPermissions(dir, readOnly));
+    ASSERT_FALSE(QFile::exists(dir + "/QUORVA1.DB-wal"));
+
+    // The commands run on the read-only dataset with a program's directory of their own.
+    const auto runHere = [&](const QStringList& args) {
+        const QStringList full = QStringList{"--home", user, "--config-dir", user + "/config", "--date-format",
+                                            "M/d/yyyy", "--today", "2026-12-12", "--data", dir} +
+                                 args;
+        if (prefix.isEmpty())
+            return runProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"), full);
+        return runProgram(QStringLiteral("setpriv"), prefix + full);
+    };
+    CliRun r = runHere({"latest", "--out", user + "/latest.txt"});
+    EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString() << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(user + "/latest.txt"));
+    r = runHere({"check", dir});
+    EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString();
+
+    const int ledger = rows(dir, "quorva4", "1001");
+    r = runHere({"incident", "1001", "--type", "Tardy", "--hours", "1", "--date", "12/1/2026"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QStringList({"error: Table QUORVA4.DB cannot be changed: the dataset in " +
+                                  QFileInfo(dir).canonicalFilePath() + " is read-only."}));
+    EXPECT_EQ(rows(dir, "quorva4", "1001"), ledger);
+    QFile::setPermissions(dir, readOnly | QFile::WriteOwner);
 }
 
 // --- print ---
@@ -306,6 +513,15 @@ TEST_F(PrintCliTest, QuestionsRefusalsAndErrors)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.value(1).startsWith("error: The printing font and the vertical print spacing leave no room"));
     EXPECT_FALSE(QFile::exists(pdf));
+
+    // A PDF name that leads to a table file is refused; the table stays as it was.
+    ASSERT_TRUE(QFile::link(dir + "/QUORVA1.DB", home.file("index.pdf")));
+    const QByteArray index = contentOf(dir + "/QUORVA1.DB");
+    r = cli({"--data", dir, "--yes", "print", "1", "--to", home.file("index.pdf")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.value(1).startsWith("error: Cannot save to " + home.file("index.pdf") + ": it is a table file"))
+        << r.out.join('\n').toStdString();
+    EXPECT_EQ(contentOf(dir + "/QUORVA1.DB"), index);
 
     r = cli({"--data", dir, "--yes", "print", "1", "--to", home.file("missing/x.pdf")});
     EXPECT_EQ(r.status, 1);

@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -136,6 +138,12 @@ TEST_F(DatasetTest, FieldsConvertTruncateAndClearToBlank)
 
     again->edit();
     EXPECT_THROW(again->field(col::VacAvail).setString("abc"), EngineError);
+    // Infinity and NaN never reach a number column (SQLite would keep NaN as a blank), nor
+    // does a typed amount too large to be kept exactly.
+    EXPECT_THROW(again->field(col::VacAvail).setFloat(std::numeric_limits<double>::infinity()), EngineError);
+    EXPECT_THROW(again->field(col::VacAvail).setFloat(std::nan("")), EngineError);
+    EXPECT_THROW(again->field(col::VacAvail).setString(QString("1") + QString(308, '0')), EngineError);
+    EXPECT_DOUBLE_EQ(again->field(col::VacAvail).asFloat(), 12.5);
     again->field(col::VacAvail).clear();
     again->post();
     EXPECT_TRUE(openTable(tables::Incidents)->field(col::VacAvail).isNull());
@@ -667,4 +675,16 @@ TEST_F(DatasetTest, AnOrderedViewOfReadRowsListsThemInTheOrderOfTheQuery)
         EXPECT_EQ(got, expected);
         EXPECT_EQ(column(sorted, "Amount"), column(*queried, "Amount"));
     }
+}
+
+TEST(TableOpenMode, ReadOnlyWhereTheLogFilesCannotBeWritten)
+{
+    // file writable, directory writable, -wal and -shm present
+    EXPECT_EQ(tableOpenMode(true, true, false), TableOpenMode::ReadWrite);
+    EXPECT_EQ(tableOpenMode(true, true, true), TableOpenMode::ReadWrite);
+    EXPECT_EQ(tableOpenMode(false, true, false), TableOpenMode::ReadOnly);
+    EXPECT_EQ(tableOpenMode(true, false, true), TableOpenMode::ReadOnly);
+    EXPECT_EQ(tableOpenMode(false, false, true), TableOpenMode::ReadOnly);
+    EXPECT_EQ(tableOpenMode(true, false, false), TableOpenMode::Immutable);
+    EXPECT_EQ(tableOpenMode(false, false, false), TableOpenMode::Immutable);
 }

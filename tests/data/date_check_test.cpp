@@ -106,6 +106,35 @@ TEST(DateCheck, NumberText)
         EXPECT_FALSE(isNumberText(QString::fromLatin1(no))) << no;
 }
 
+TEST(DateCheck, NumberEntriesAreFiniteAndBounded)
+{
+    EXPECT_EQ(readNumberEntry("-.5"), -0.5);
+    EXPECT_EQ(readNumberEntry("999999999999999"), 999999999999999.0);
+    EXPECT_EQ(readNumberEntry("-999999999999999"), -999999999999999.0);
+    // Texts the number check passes but whose value a ledger could not carry.
+    for (const QString& no : {QString("1000000000000000"), QString("-1000000000000000"), QString("1") + QString(308, '0'),
+                              QString("1") + QString(400, '0')})
+        EXPECT_FALSE(readNumberEntry(no)) << no.size();
+    for (const char* no : {"1e3", "inf", "nan", " 5", "+5", ""})
+        EXPECT_FALSE(readNumberEntry(QString::fromLatin1(no))) << no;
+}
+
+TEST(DateCheck, DateEntriesAreCheckedWhenRead)
+{
+    ScriptedInteraction ui;
+    const DateFormat format = DateFormat::fromPattern("M/d/yyyy");
+    const DateEntry typed(QString("2/30/2026"));
+    EXPECT_EQ(typed.peek(format), std::nullopt);
+    EXPECT_TRUE(ui.log.isEmpty());
+    EXPECT_EQ(typed.read(format, ui), std::nullopt);
+    EXPECT_EQ(ui.log, QStringList({"error: Incorrect Day Entry! Day value must be 1 to 28."}));
+    EXPECT_EQ(DateEntry(QString("2/28/2026")).read(format, ui), QDate(2026, 2, 28));
+    EXPECT_EQ(DateEntry(QDate(2026, 2, 28)).read(format, ui), QDate(2026, 2, 28));
+    ui.clear();
+    EXPECT_EQ(DateEntry(QDate()).read(format, ui), std::nullopt);
+    EXPECT_TRUE(ui.log.isEmpty());
+}
+
 TEST(DateFormatSystem, AlwaysGivesAFormatTheDateCheckAccepts)
 {
     // Whatever the locale, the program can type back the dates it writes.

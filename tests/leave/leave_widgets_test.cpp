@@ -101,9 +101,11 @@ TEST_F(LeaveWidgetsTest, IncidentFormPreviewsAndChecksTheEntry)
         const char* date;
         QStringList messages;
     };
+    const QByteArray huge = "1" + QByteArray(308, '0');  // a number, but beyond any ledger
     const Case cases[] = {
         {4, "", "6/3/2024", {"information: Please enter Leave Hours, or Cancel the update!"}},
         {4, "1x", "6/3/2024", {"error: Hours: 1x is not a valid number!"}},
+        {4, huge.constData(), "6/3/2024", {"error: Hours: " + QString::fromLatin1(huge) + " is not a valid number!"}},
         {4, "1", "6/31/2024",
          {"error: Incorrect Day Entry! Day value must be 1 to 30.", "error: 6/31/2024 is not a valid Date!"}},
     };
@@ -235,6 +237,15 @@ TEST_F(LeaveWidgetsTest, MassUpdateRefusalClosesTheWindowAndChangesNothing)
     d.updateButton()->click();  // hours still 0
     EXPECT_EQ(ui.log, QStringList({"error: Update hours: Value must be other than 0!"}));
     EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(snapshot(), before);
+
+    // The hours box takes the amounts the new incident form takes.
+    MassUpdateDialog again(views.index, views.incidents, "ALL", ui);
+    const QString huge = "1" + QString(308, '0');
+    again.hoursBox()->setText(huge);
+    ui.clear();
+    again.updateButton()->click();
+    EXPECT_EQ(ui.log, QStringList({"error: Hours: " + huge + " is not a valid number!"}));
     EXPECT_EQ(snapshot(), before);
 }
 

@@ -305,6 +305,20 @@ TEST_F(MainWindowTest, TextPageOpensSavesAndCloses)
     EXPECT_EQ(out.readAll(), QByteArray("a\r\nb\r\n"));
     EXPECT_TRUE(ui.log.contains("save: Save As..."));
 
+    // A name that reaches a table file of the open dataset is refused; the table stays.
+    QFile table(home.file("QUORVA1.DB"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QByteArray tableBytes = table.readAll();
+    table.close();
+    ui.clear();
+    ui.fileAnswers = {home.file("quorva1.db")};
+    w->trigger(Cmd::SaveTextFile);
+    EXPECT_EQ(ui.messages("error"), QStringList({"Cannot save to " + home.file("quorva1.db") +
+                                                 ": it is a table file of the dataset. Choose another file name."}));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    EXPECT_EQ(table.readAll(), tableBytes);
+    EXPECT_EQ(page->statusText(), saved);
+
     w->trigger(Cmd::CloseTextFile);
     EXPECT_TRUE(page->editor()->toPlainText().isEmpty());
     EXPECT_TRUE(page->statusText().isEmpty());

@@ -111,7 +111,11 @@ TEST_F(AdvancePunchesTest, RefusalsWriteNothing)
     const Case cases[] = {
         {[](AdvanceOptions& o) { o.start = QDate(); }, "Invalid Start Date Entered!"},
         {[](AdvanceOptions& o) { o.end = QDate(); }, "Invalid End Date Entered!"},
-        {[](AdvanceOptions& o) { o.end = o.start.addDays(-1); }, "End Date must be equal to or later than Start Date!"},
+        {[](AdvanceOptions& o) {
+             o.start = QDate(2026, 12, 8);
+             o.end = QDate(2026, 12, 7);
+         },
+         "End Date must be equal to or later than Start Date!"},
         {[](AdvanceOptions& o) { o.days.fill(false); }, "Must specify at least one Day of Week!"},
         {[](AdvanceOptions& o) { o.sets.fill(false); }, "Must specify at least one Clock Punch Code set!"},
     };

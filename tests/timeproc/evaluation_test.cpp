@@ -113,7 +113,14 @@ TEST(PunchEvaluation, NotConfiguredTimesNameTheScheduleBadge)
 
 namespace quorva::test {
 
-class EvaluationTable : public TimeprocTest {};
+class EvaluationTable : public TimeprocTest {
+protected:
+    void SetUp() override
+    {
+        TimeprocTest::SetUp();
+        addEmployee("B1");
+    }
+};
 
 TEST_F(EvaluationTable, EvaluatesEveryRowOfTheEmployeeAndReportsEachUnconfiguredPunch)
 {
@@ -149,6 +156,14 @@ TEST_F(EvaluationTable, DeclinedQuestionChangesNothingAndMissingScheduleReportsE
     EXPECT_EQ(command::evaluate(db, "B1", ui), 0);
     EXPECT_EQ(ui.messages("error"), QStringList({"Clock In not configured for !", "Clock Out not configured for !"}));
     EXPECT_EQ(column(tables::ClockPunches, "Category", "B1"), QStringList({"", ""}));
+
+    // Punches of a Badge/ID# that is not in the index are not evaluated.
+    addPunch("B9", monday, "1", "08:00:00");
+    ui.clear();
+    ui.confirmAnswers = {true};
+    EXPECT_EQ(command::evaluate(db, "B9", ui), 1);
+    EXPECT_EQ(ui.log, QStringList({"error: Employee not found!"}));
+    EXPECT_EQ(column(tables::ClockPunches, "Category", "B9"), QStringList({""}));
 }
 
 TEST_F(EvaluationTable, SchedulesReadTogetherAreTheSchedulesReadOneByOne)

@@ -176,6 +176,12 @@ TEST_F(StatisticsTable, OneEmployeeAsksForTheScheduleMode)
     ASSERT_EQ(runStatistics(db, o, ui, run), RunStatus::Done);
     EXPECT_EQ(ui.messages("error"),
               QStringList({"Invalid data found during calculation.\nCheck data on Calculate One page and retry."}));
+    // The report is still written, but a command that showed an error ends with status 1.
+    ui.confirmAnswers = {true};
+    EXPECT_EQ(command::statistics(db, o, ui), 1);
+    o.badge = "B1";
+    ui.confirmAnswers = {true};
+    EXPECT_EQ(command::statistics(db, o, ui), 0);
 }
 
 TEST_F(StatisticsTable, SaveWithoutAFileStopsBeforeCalculating)
