@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 QUORVA_PACKAGES="g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev \
-libsqlite3-dev libgtest-dev libgmock-dev fonts-dejavu-core fonts-urw-base35 poppler-utils"
+libsqlite3-dev libcanberra-dev libgtest-dev libgmock-dev fonts-dejavu-core fonts-urw-base35 poppler-utils"
 
 quorva_install() {
     local missing=()

@@ -16,6 +16,14 @@ DataGridWidget::DataGridWidget(QWidget* parent) : QTableView(parent)
                     QAbstractItemView::AnyKeyPressed);
 }
 
+DataGridWidget* DataGridWidget::containing(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (auto* grid = qobject_cast<DataGridWidget*>(widget))
+            return grid;
+    return nullptr;
+}
+
 void DataGridWidget::setDataset(Dataset* dataset)
 {
     delete model_;

@@ -25,6 +25,9 @@ public:
     QString currentText() const;
     void setCurrentText(const QString& text);
 
+    // The grid a widget (the focus, say: a grid's cell editor) belongs to; null for none.
+    static DataGridWidget* containing(QWidget* widget);
+
 private:
     void followDataset();
     void applyWidths();

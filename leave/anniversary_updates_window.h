@@ -38,6 +38,8 @@ public:
     QAction* exitAction() const { return exitAction_; }
     QAction* evaluateAction() const { return evaluateAction_; }
     QAction* performAction() const { return performAction_; }
+    QAction* evaluateAllAction() const { return evaluateAllAction_; }
+    QAction* performAllAction() const { return performAllAction_; }
 
     QLabel* dateLabel() const { return dateLabel_; }
     QLabel* dueMark() const { return dueMark_; }

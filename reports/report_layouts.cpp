@@ -503,6 +503,17 @@ TextPrintout currentCommentPrintout(const CommentRecord& r, const PrintStamp& st
     return p;
 }
 
+TextPrintout calendarMemoPrintout(const QString& date, const QString& time, const QString& alarm, const QString& memo,
+                                  const PrintStamp& stamp)
+{
+    TextPrintout p = stream("Print Memo?", "Printing Memo...", "Printing Error!");
+    p.lines << QStringLiteral("Quorva Calendar Memo Printout") << printedOn(stamp)
+            << QStringLiteral("Calendar Date: ") + date + QStringLiteral(", Time: ") + time + QStringLiteral(", Alarm: ") + alarm
+            << QString();
+    p.lines << textLines(memo);
+    return p;
+}
+
 TextPrintout textPagePrintout(const QString& fileName, const QString& text)
 {
     TextPrintout p = stream("Print Text File?", "Printing Text File...", "Printing Error!");

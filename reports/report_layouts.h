@@ -144,6 +144,9 @@ struct CommentRecord {
 TextPrintout commentQueryPrintout(int query, const std::vector<CommentRecord>& records, const PrintStamp& stamp);
 // Report 3: the current employee's comment record.
 TextPrintout currentCommentPrintout(const CommentRecord& record, const PrintStamp& stamp);
+// A calendar entry's memo: its date, time and alarm as shown, then the memo's lines.
+TextPrintout calendarMemoPrintout(const QString& date, const QString& time, const QString& alarm, const QString& memo,
+                                  const PrintStamp& stamp);
 // Report 5: the main window's text page; fileName empty when the editor shows none.
 TextPrintout textPagePrintout(const QString& fileName, const QString& text);
 // Report 39: the time processing window's text.

@@ -60,20 +60,10 @@ void MainWindow::exitProgram()
 
 // --- Edit ---
 
-namespace {
-DataGridWidget* gridOf(QWidget* w)
-{
-    for (; w; w = w->parentWidget())
-        if (auto* grid = qobject_cast<DataGridWidget*>(w))
-            return grid;
-    return nullptr;
-}
-}  // namespace
-
 void MainWindow::copy()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (DataGridWidget* grid = gridOf(focus)) {
+    if (DataGridWidget* grid = DataGridWidget::containing(focus)) {
         QGuiApplication::clipboard()->setText(grid->currentText());
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus)) {
         memo->copy();
@@ -86,7 +76,7 @@ void MainWindow::paste()
 {
     QWidget* focus = QApplication::focusWidget();
     const QString text = QGuiApplication::clipboard()->text();
-    if (DataGridWidget* grid = gridOf(focus)) {
+    if (DataGridWidget* grid = DataGridWidget::containing(focus)) {
         grid->setCurrentText(text);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(focus)) {
         memo->paste();

@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "calendar/alarm_monitor.h"
+
 #include "data/data_grid_widget.h"
 #include "data/database.h"
 #include "data/navigator_widget.h"
@@ -75,6 +77,8 @@ MainWindow::MainWindow(Interaction& ui, SettingsStore& store, QWidget* parent)
     commands_ = std::make_unique<CommandTable>(*this, ui_, store_, *views_);
     tools_ = std::make_unique<ToolWindowHost>(*this, *commands_);
     toggles_ = std::make_unique<SettingsToggles>(*this, *commands_, *tools_);
+    alarmMonitor_ = std::make_unique<AlarmMonitor>(store_.settings(), ui_);
+    connect(&alarmTimer_, &QTimer::timeout, this, [this] { tools_->alarmTick(); });
     createPanels();
     commands_->createMenus();
     toolbar_ = commands_->createToolbar();
@@ -256,6 +260,16 @@ void MainWindow::startAlarmTimer()
     alarmTimer_.start();
 }
 
+void MainWindow::setAlarmTimer(bool on, int intervalMs)
+{
+    alarmTimer_.setInterval(intervalMs);
+    if (on)
+        alarmTimer_.start();
+    else
+        alarmTimer_.stop();
+    commands_->setCheck(Cmd::CalendarAlarms, on);
+}
+
 bool MainWindow::setUp()
 {
     // The program's directory holds the local dataset and the connection files.
@@ -290,7 +304,13 @@ bool MainWindow::setUp()
     commands_->setCheck(Cmd::LockTimeclockWindow, s.lockTimeclockWindow());
     commands_->setCheck(Cmd::EnableEmployeePasswords, s.employeePasswordsEnabled());
     commands_->setCheck(Cmd::MaskEmployeePasswords, s.maskEmployeePasswords());
-    // The alarm timer; saves take its interval.
+    // The alarm view and timer; saves take the timer's interval.
+    alarmMonitor_->setDatabase(calendarDatabase(Connections(home, store_.paths().configDir)));
+    try {
+        alarmMonitor_->rebuildView();
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
+    }
     alarmTimer_.setInterval(s.alarmCheckFreq());
     store_.setAlarmIntervalSource([this] { return alarmTimer_.interval(); });
     if (s.alarmsOn())

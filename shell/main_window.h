@@ -25,6 +25,7 @@ class QToolBar;
 
 namespace quorva {
 
+class AlarmMonitor;
 class CommandTable;
 class DataGridWidget;
 class NavigatorWidget;
@@ -70,6 +71,10 @@ public:
     QTimer& alarmTimer() { return alarmTimer_; }
     // Starts it with the stored interval.
     void startAlarmTimer();
+    // Runs or stops it with an interval, and checks the menu item to match.
+    void setAlarmTimer(bool on, int intervalMs);
+    // The alarm check the timer runs.
+    AlarmMonitor& alarmMonitor() { return *alarmMonitor_; }
     // The print engine's settings (font, spacing, printer) and every printout's way out.
     PrintService& printing();
 
@@ -152,6 +157,7 @@ private:
 
     PrintService* printing_ = nullptr;
     QTimer alarmTimer_;
+    std::unique_ptr<AlarmMonitor> alarmMonitor_;
     bool shownOnce_ = false;
     bool passwordChecked_ = false;
 };

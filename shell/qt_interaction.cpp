@@ -1,5 +1,7 @@
 #include "shell/qt_interaction.h"
 
+#include "shell/event_sounds.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,8 +11,6 @@
 namespace quorva {
 
 namespace {
-
-constexpr int SpeakerBeeps = 5;
 
 // The extension of a filter's first pattern: "Text Files (*.txt)" -> "txt".
 QString defaultSuffix(const QStringList& filters)
@@ -79,10 +79,7 @@ std::optional<QString> QtInteraction::fileDialog(const FileDialogRequest& reques
 
 void QtInteraction::beep(Beep type)
 {
-    // The platform offers one beep sound; the types differ only in how many are played.
-    const int count = type == Beep::Speaker ? SpeakerBeeps : 1;
-    for (int i = 0; i < count; ++i)
-        QApplication::beep();
+    playEventSound(type);
 }
 
 void QtInteraction::setBusy(bool busy)

@@ -77,6 +77,7 @@ std::vector<StartupStep> longLivedWindows()
         {20, QStringLiteral("Department List"), [](MainWindow& w) { w.tools().departmentList(); }},
         {35, QStringLiteral("print window"), [](MainWindow& w) { w.printing().statusWindow(); }},
         {50, QStringLiteral("current punches window"), [](MainWindow& w) { w.tools().currentPunches(); }},
+        {65, QStringLiteral("calendar window"), [](MainWindow& w) { w.tools().calendarWindow(); }},
         {80, QStringLiteral("latest records window"), [](MainWindow& w) { w.tools().latestRecords(); }},
         {90, QStringLiteral("Password Required!"), [](MainWindow& w) { w.tools().createPasswordDialog(); }},
     };

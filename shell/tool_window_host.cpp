@@ -1,5 +1,6 @@
 #include "shell/tool_window_host.h"
 
+#include "calendar/calendar_window.h"
 #include "employees/department_list_dialog.h"
 #include "employees/new_employee_dialog.h"
 #include "leave/anniversary_updates_window.h"
@@ -10,6 +11,8 @@
 #include "leave/record_clearing_dialog.h"
 #include "reports/printing_window.h"
 #include "reports/query_window.h"
+#include "reports/printouts.h"
+#include "reports/report_layouts.h"
 #include "reports/window_printouts.h"
 #include "shell/command_table.h"
 #include "shell/hint_filter.h"
@@ -17,6 +20,7 @@
 #include "shell/password_dialogs.h"
 #include "timeclock/current_punches_window.h"
 #include "timeclock/timeclock_window.h"
+#include "tools/raw_data_window.h"
 
 namespace quorva {
 
@@ -48,6 +52,8 @@ void ToolWindowHost::wireCommands()
     c.wire(Cmd::QueryChart, [this] { queryChart(); });
     c.wire(Cmd::InternalTimeclock, [this] { internalTimeclock(); });
     c.wire(Cmd::CurrentClockPunches, [this] { showCurrentPunches(); });
+    c.wire(Cmd::CalendarWindow, [this] { showCalendar(); });
+    c.wire(Cmd::RawDataViewer, [this] { rawDataEditor(); });
 }
 
 bool ToolWindowHost::isOpen(Cmd cmd) const
@@ -228,6 +234,64 @@ void ToolWindowHost::internalTimeclock()
             if (shown && !hint.isEmpty())
                 shown->setStatusText(hint);
         });
+}
+
+void ToolWindowHost::rawDataEditor()
+{
+    ToolSteps steps;
+    steps.saveSettingsFirst = false;
+    steps.rereadAfter = true;
+    runToolWindow(Cmd::RawDataViewer, steps,
+                  [this] { return std::make_unique<RawDataWindow>(views_.database(), ui_, &window_); });
+}
+
+CalendarWindow* ToolWindowHost::calendarWindow()
+{
+    if (!calendar_) {
+        CalendarWindow::Host host;
+        host.saveSettings = [this] { views_.saveSettings(); };
+        host.setAlarmTimer = [this](bool on, int intervalMs) { window_.setAlarmTimer(on, intervalMs); };
+        host.alarmInterval = [this] { return window_.alarmTimer().interval(); };
+        host.printMemo = [this](const CalendarEntry& entry) {
+            PrintService& printing = window_.printing();
+            const print::PrintStamp stamp = printing.stamp();
+            const QString time = entry.time.isValid() ? entry.time.toString(QStringLiteral("hh:mm:ss")) : QString();
+            printing.print(print::printoutOf(
+                print::calendarMemoPrintout(stamp.dates.format(entry.date), time, entry.alarm, entry.memo, stamp)));
+        };
+        calendar_ = new CalendarWindow(store_.settings(), window_.alarmMonitor(),
+                                       calendarDatabase(Connections(store_.paths().home, store_.paths().configDir)),
+                                       ui_, std::move(host), &window_);
+    }
+    return calendar_;
+}
+
+void ToolWindowHost::showCalendar()
+{
+    calendarWindow()->showCalendar();
+}
+
+void ToolWindowHost::alarmTick()
+{
+    // A tick that comes while the question of an earlier one is up waits for its answer.
+    if (alarmQuestionUp_)
+        return;
+    std::optional<AlarmMark> fired;
+    try {
+        fired = window_.alarmMonitor().check();
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
+        return;
+    }
+    if (!fired || (calendar_ && calendar_->isVisible()))
+        return;
+    bool show = false;
+    {
+        Guard guard(alarmQuestionUp_);
+        show = ui_.confirmYesNo(QStringLiteral("Alarm Activated! Show Calendar?"));
+    }
+    if (show)
+        showCalendar();
 }
 
 DepartmentListDialog* ToolWindowHost::departmentList()

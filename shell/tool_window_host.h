@@ -16,6 +16,7 @@ class QString;
 
 namespace quorva {
 
+class CalendarWindow;
 class CommandTable;
 class CurrentPunchesWindow;
 class DepartmentListDialog;
@@ -39,6 +40,12 @@ public:
     PasswordRequiredDialog* passwordDialog();
     LatestRecordsWindow* latestRecords();
     CurrentPunchesWindow* currentPunches();
+    CalendarWindow* calendarWindow();
+    // Shows the calendar window (on the entry whose alarm went off, when one did).
+    void showCalendar();
+    // One tick of the alarm timer: the alarm check, then, when an alarm went off and the
+    // calendar window is hidden, the offer to show it.
+    void alarmTick();
     void createPasswordDialog() { passwordDialog(); }
     // Asks for the required password; false when it was refused.
     bool passwordGate();
@@ -85,6 +92,7 @@ private:
     void showLatestRecords();
     void departmentListWindow();
     void showCurrentPunches();
+    void rawDataEditor();
 
     MainWindow& window_;
     CommandTable& commands_;
@@ -96,8 +104,10 @@ private:
     QPointer<LatestRecordsWindow> latestRecords_;
     QPointer<CurrentPunchesWindow> currentPunches_;
     std::function<void(TimeclockWindow&)> prepareTimeclock_;
+    QPointer<CalendarWindow> calendar_;
     std::map<Cmd, bool> toolOpen_;
     bool timeclockOpen_ = false;
+    bool alarmQuestionUp_ = false;
 };
 
 }  // namespace quorva

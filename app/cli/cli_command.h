@@ -49,5 +49,6 @@ void addLeaveCommands(std::vector<std::unique_ptr<Command>>& out);
 void addTimeclockCommands(std::vector<std::unique_ptr<Command>>& out);
 void addPrintCommands(std::vector<std::unique_ptr<Command>>& out);
 void addQueryCommands(std::vector<std::unique_ptr<Command>>& out);
+void addCalendarCommands(std::vector<std::unique_ptr<Command>>& out);
 
 }  // namespace quorva::cli

@@ -32,6 +32,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     addTimeclockCommands(out);
     addPrintCommands(out);
     addQueryCommands(out);
+    addCalendarCommands(out);
     const std::pair<const char*, const char*> pending[] = {
         {"incident", "BADGE --type TYPE --hours H --date DATE [--comment TEXT]"},
         {"recalc", "BADGE"},

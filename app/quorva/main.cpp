@@ -17,6 +17,8 @@
 #include <QDate>
 #include <QTimer>
 #include <cstdio>
+#include <map>
+#include <optional>
 
 using namespace quorva;
 

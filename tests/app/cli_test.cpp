@@ -584,3 +584,49 @@ TEST_F(PrintCliTest, QuestionsRefusalsAndErrors)
         EXPECT_EQ(r.out.value(1), "error: No printer available.");
     }
 }
+
+TEST_F(CliTest, AlarmsListsTheDueEntriesAndChangesNothing)
+{
+    // No calendar yet: nothing is due and nothing is created.
+    CliRun r = cli({"alarms"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(home.file("CALENDAR.DB")));
+
+    quorva::ensureCalendar(home.path());
+    {
+        quorva::Dataset view;
+        view.setDatabase(quorva::Database(quorva::Connections(home.path(), home.file("config")), "QRXLocal"));
+        view.setQuery({"calendar", {}, {}, true});
+        view.open();
+        const auto add = [&](QDate date, QTime time, const char* alarm, const char* memo) {
+            view.append();
+            view.field("Date").setDate(date);
+            view.field("Time").setTime(time);
+            view.field("Alarm").setString(alarm);
+            view.field("Memo").setString(memo);
+            view.post();
+        };
+        add(QDate(2026, 12, 13), QTime(14, 30), "Y", "Call the bank\nabout the loan");
+        add(QDate(2026, 12, 13), QTime(14, 31), "Y", "Too early");
+        add(QDate(2026, 12, 13), QTime(8, 0), "N", "Switched off");
+        add(QDate(2026, 12, 13), QTime(9, 15), "y", "Staff meeting");
+        add(QDate(2026, 12, 12), QTime(9, 0), "Y", "Yesterday");
+    }
+    // Today only (the default): the day's due entries in stored order.
+    r = cli({"alarms", "--today", "2026-12-13", "--now", "14:30:00"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, (QStringList{"12/13/2026 14:30:00 Call the bank", "12/13/2026 09:15:00 Staff meeting"}));
+
+    QDir().mkpath(home.file("config"));
+    QFile ini(home.file("config/QRX.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[options]\ncheckalldates=true\n");
+    ini.close();
+    r = cli({"alarms", "--today", "2026-12-13", "--now", "09:00:00"});
+    EXPECT_EQ(r.out, (QStringList{"12/12/2026 09:00:00 Yesterday"}));
+    // A second run lists the same: nothing was switched off.
+    EXPECT_EQ(cli({"alarms", "--today", "2026-12-13", "--now", "09:00:00"}).out, r.out);
+
+    EXPECT_EQ(cli({"alarms", "--today", "13.12.2026"}).status, 2);
+}
