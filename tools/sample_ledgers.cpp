@@ -109,12 +109,12 @@ void Generator::writeStatusConfiguration()
     for (const auto& type : kStatusTypes) {
         RowWriter w(db_.table(QString::fromLatin1(type.code)));
         WalkTransaction tx(w.file());
-        const int cYear = w.column(QStringLiteral("Year")), cVac = w.column(QStringLiteral("Vac")),
-                  cSic = w.column(QStringLiteral("Sic")), cComp = w.column(QStringLiteral("Comp")),
-                  cPeriod = w.column(QStringLiteral("Period")), cVAcc = w.column(QStringLiteral("VAcc")),
-                  cSAcc = w.column(QStringLiteral("SAcc")), cCAcc = w.column(QStringLiteral("CAcc")),
-                  cVAccTo = w.column(QStringLiteral("VAccTo")), cSAccTo = w.column(QStringLiteral("SAccTo")),
-                  cCAccTo = w.column(QStringLiteral("CAccTo"));
+        const int cYear = w.column(col::Year), cVac = w.column(col::Vac),
+                  cSic = w.column(col::Sic), cComp = w.column(col::Comp),
+                  cPeriod = w.column(col::Period), cVAcc = w.column(col::VAcc),
+                  cSAcc = w.column(col::SAcc), cCAcc = w.column(col::CAcc),
+                  cVAccTo = w.column(col::VAccTo), cSAccTo = w.column(col::SAccTo),
+                  cCAccTo = w.column(col::CAccTo);
         for (int year = 0; year < kConfigYears; ++year) {
             const StatusConfigRow r = ruleFor(type, year);
             w.number(cYear, r.year);
@@ -266,11 +266,11 @@ void Generator::writeLedger(RowWriter& w, Employee& e)
         return int(x.kind <= EventKind::Periodic) > int(y.kind <= EventKind::Periodic);
     });
 
-    const int cBadge = w.column(QStringLiteral("Badge/ID#")), cHours = w.column(QStringLiteral("Leave Hours")),
-              cCat = w.column(QStringLiteral("Leave Cat")), cVT = w.column(QStringLiteral("Vac Taken")),
-              cVA = w.column(QStringLiteral("Vac Avail")), cST = w.column(QStringLiteral("Sick Taken")),
-              cSA = w.column(QStringLiteral("Sick Avail")), cLT = w.column(QStringLiteral("Leave Total")),
-              cUpdate = w.column(QStringLiteral("Update")), cExcuse = w.column(QStringLiteral("Excuse"));
+    const int cBadge = w.column(col::Badge), cHours = w.column(col::LeaveHours),
+              cCat = w.column(col::LeaveCat), cVT = w.column(col::VacTaken),
+              cVA = w.column(col::VacAvail), cST = w.column(col::SickTaken),
+              cSA = w.column(col::SickAvail), cLT = w.column(col::LeaveTotal),
+              cUpdate = w.column(col::Update), cExcuse = w.column(col::Excuse);
     Balances b;
     const auto append = [&](const QString& cat, double h, const QDate& date, const QString& excuse) {
         b = deriveLedgerRow(LedgerOperation::NewIncident, b, h, cat).balances;

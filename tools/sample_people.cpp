@@ -135,9 +135,9 @@ void Generator::writeIndexAndPersonalData()
     {
         RowWriter w(db_.table(tables::EmployeeIndex));
         WalkTransaction tx(w.file());
-        const int cBadge = w.column(QStringLiteral("Badge/ID#")), cLast = w.column(QStringLiteral("Last Name")),
-                  cFirst = w.column(QStringLiteral("First Name")), cMI = w.column(QStringLiteral("MI")),
-                  cDept = w.column(QStringLiteral("Department"));
+        const int cBadge = w.column(col::Badge), cLast = w.column(col::LastName),
+                  cFirst = w.column(col::FirstName), cMI = w.column(col::MI),
+                  cDept = w.column(col::Department);
         for (const Employee& e : staff_) {
             w.text(cBadge, e.badge);
             w.text(cLast, e.last);
@@ -151,16 +151,16 @@ void Generator::writeIndexAndPersonalData()
 
     RowWriter w(db_.table(tables::PersonalData));
     WalkTransaction tx(w.file());
-    const int cBadge = w.column(QStringLiteral("Badge/ID#")), cLast = w.column(QStringLiteral("Last Name")),
-              cFirst = w.column(QStringLiteral("First Name")), cMI = w.column(QStringLiteral("MI")),
-              cNew = w.column(QStringLiteral("New Emp")), cAnniv = w.column(QStringLiteral("Anniversary")),
-              cSickUpdate = w.column(QStringLiteral("Sick Update")), cUpdate = w.column(QStringLiteral("Update")),
-              cYears = w.column(QStringLiteral("Years On Job")), cStreet = w.column(QStringLiteral("Street")),
-              cApt = w.column(QStringLiteral("Apt")), cCity = w.column(QStringLiteral("City")),
-              cState = w.column(QStringLiteral("State")), cZip = w.column(QStringLiteral("Zip")),
-              cSSN = w.column(QStringLiteral("SSN")), cUnion = w.column(QStringLiteral("Union")),
-              cPhone = w.column(QStringLiteral("Phone")), cStatus = w.column(QStringLiteral("Status")),
-              cBirth = w.column(QStringLiteral("BirthDate")), cTerm = w.column(QStringLiteral("Termination"));
+    const int cBadge = w.column(col::Badge), cLast = w.column(col::LastName),
+              cFirst = w.column(col::FirstName), cMI = w.column(col::MI),
+              cNew = w.column(col::NewEmp), cAnniv = w.column(col::Anniversary),
+              cSickUpdate = w.column(col::SickUpdate), cUpdate = w.column(col::Update),
+              cYears = w.column(col::YearsOnJob), cStreet = w.column(col::Street),
+              cApt = w.column(col::Apt), cCity = w.column(col::City),
+              cState = w.column(col::State), cZip = w.column(col::Zip),
+              cSSN = w.column(col::SSN), cUnion = w.column(col::Union),
+              cPhone = w.column(col::Phone), cStatus = w.column(col::Status),
+              cBirth = w.column(col::BirthDate), cTerm = w.column(col::Termination);
     for (const Employee& e : staff_) {
         const Department& dept = departments()[size_t(e.dept)];
         const Town& home = town(rng_);
@@ -208,8 +208,8 @@ void Generator::writeComments()
 {
     RowWriter w(db_.table(tables::Comments));
     WalkTransaction tx(w.file());
-    const int cBadge = w.column(QStringLiteral("Badge/ID#")), cUpdate = w.column(QStringLiteral("Update")),
-              cComment = w.column(QStringLiteral("Comment"));
+    const int cBadge = w.column(col::Badge), cUpdate = w.column(col::Update),
+              cComment = w.column(col::Comment);
     for (const Employee& e : staff_) {
         w.text(cBadge, e.badge);
         w.date(cUpdate, e.hired);
@@ -300,8 +300,8 @@ void Generator::writeTimeclock()
 {
     RowWriter w(db_.table(tables::TimeclockConfig));
     WalkTransaction tx(w.file());
-    const int cBadge = w.column(QStringLiteral("Badge/ID#")), cUpdate = w.column(QStringLiteral("Update")),
-              cComment = w.column(QStringLiteral("Comment")), cPassword = w.column(QStringLiteral("Password"));
+    const int cBadge = w.column(col::Badge), cUpdate = w.column(col::Update),
+              cComment = w.column(col::Comment), cPassword = w.column(col::Password);
     for (const Employee& e : staff_) {
         w.text(cBadge, e.badge);
         QString comment;

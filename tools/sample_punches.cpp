@@ -26,10 +26,10 @@ void Generator::writePunches()
 {
     RowWriter w(db_.table(tables::ClockPunches));
     WalkTransaction tx(w.file());
-    const int cBadge = w.column(QStringLiteral("Badge/ID#")), cDate = w.column(QStringLiteral("Date")),
-              cImported = w.column(QStringLiteral("Imported")), cNotified = w.column(QStringLiteral("Notified")),
-              cOccurrence = w.column(QStringLiteral("Occurrence")), cTime = w.column(QStringLiteral("Time")),
-              cStored = w.column(QStringLiteral("Comment Stored"));
+    const int cBadge = w.column(col::Badge), cDate = w.column(col::Date),
+              cImported = w.column(col::Imported), cNotified = w.column(col::Notified),
+              cOccurrence = w.column(col::Occurrence), cTime = w.column(col::Time),
+              cStored = w.column(col::CommentStored);
     const QString no = QStringLiteral("N");
     const QStringList codes = punch::punchCodeTexts();
 
