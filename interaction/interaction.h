@@ -18,7 +18,8 @@ namespace quorva {
 enum class Beep { Asterisk = 64, Exclamation = 48, Hand = 16, Question = 32, Ok = 0, Speaker = -1 };
 
 // How an operation that first asks the user to go ahead ended.
-enum class RunStatus { Done, Declined, Failed };
+// Cancelled: stopped by the user between employees; what was finished is kept.
+enum class RunStatus { Done, Declined, Failed, Cancelled };
 
 struct FileDialogRequest {
     QString title;

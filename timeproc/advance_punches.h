@@ -30,6 +30,7 @@ struct AdvanceOptions {
     QString badge;                          // SelectedEmployee
     std::optional<QString> department;      // Department
     QString programDirectory;               // where ADVANCE.LOG lies
+    RunProgress* progress = nullptr;        // told of each employee; null: runs to its end
 };
 
 inline const QString AdvanceLogName = QStringLiteral("ADVANCE.LOG");

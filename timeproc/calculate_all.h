@@ -3,6 +3,7 @@
 // and calculate the hours of a date range, collecting every day row in one grid.
 
 #include "interaction/interaction.h"
+#include "interaction/run_progress.h"
 #include "timeproc/hours_calculation.h"
 #include "timeproc/time_reports.h"
 
@@ -27,6 +28,8 @@ struct CalcAllOptions {
     // How the punches are gone through: employee by employee (false) or the whole table once
     // (true); both give the same results. Unset, the share of the index the run covers decides.
     std::optional<bool> onePass;
+    // Told of each employee; asked between employees whether to stop. Null: runs to its end.
+    RunProgress* progress = nullptr;
 };
 
 struct CalcAllResult {

@@ -77,6 +77,7 @@ struct StatisticsOptions {
     Rounding rounding = Rounding::None;
     bool saveToFile = false;
     QString fileName;                   // empty: no file specified
+    RunProgress* progress = nullptr;    // told of each employee; null: runs to its end
 };
 
 // Everything the statistics leave for the window: the statistics, and the grid they came from.

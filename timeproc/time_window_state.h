@@ -1,0 +1,84 @@
+#pragma once
+// What the pages of the time processing window share: the dataset, the interaction, the
+// employee list on the left (all employees or one department) with its current employee, the
+// department selection that three pages' option groups follow, the report save dialog and
+// the printing of the main window.
+
+#include "data/dataset.h"
+#include "interaction/interaction.h"
+#include "reports/printouts.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace quorva {
+
+class TimeWindowState : public QObject {
+    Q_OBJECT
+public:
+    TimeWindowState(const Database& database, Interaction& ui, QObject* parent = nullptr);
+    ~TimeWindowState() override;
+
+    const Database& database() const { return database_; }
+    Interaction& ui() const { return ui_; }
+
+    // The employee list: Employee Index rows, of the selected department when one is.
+    Dataset& employees() { return employees_; }
+    // The Badge/ID# of the list's current row; empty when the list is empty or closed.
+    QString currentBadge() const;
+    // Re-reads the employee list (File > Refresh Data, the bulk operations).
+    void refreshEmployees();
+
+    // The department the list is limited to; nullopt for all departments.
+    const std::optional<QString>& department() const { return department_; }
+    // A department option ("Selected Department", "All in this Department") was picked: asks
+    // for the department through askDepartment and limits the list to it; declined, the list
+    // returns to all employees.
+    void departmentOptionChosen();
+    // An all option ("All Departments", "All Employees") was picked: all employees.
+    void allOptionChosen();
+    // True while the groups are being switched to follow a change; their handlers then do
+    // nothing, so the switching does not re-enter the selection.
+    bool switchingGroups() const { return switchingGroups_; }
+    // The department list dialog: the chosen department, nullopt when nothing was chosen.
+    std::function<std::optional<QString>()> askDepartment;
+
+    // The save dialog of every report ("Save As...", text files): the chosen file, nullopt
+    // when cancelled.
+    std::optional<QString> askReportFile();
+    // Writes a report: caption shows `caption` ("Saving Punches...") with the hourglass while
+    // the lines are made and written, then "Import to Quorva" again. False after an error
+    // message (a protected file, an output error).
+    bool writeReport(const QString& path, const QString& caption, const std::function<QStringList()>& lines);
+
+    // The printing of the main window: runs a printout through the printing status window.
+    std::function<void(print::Printout)> print;
+    print::PrintStamp printStamp() const;
+
+    static QString caption() { return QStringLiteral("Import to Quorva"); }
+
+signals:
+    // The employee list's current row moved to another employee (or the list was re-read).
+    void employeeChanged(const QString& badge);
+    // The department selection changed; the option groups follow it (department options
+    // when a department is set, all options otherwise) while switchingGroups() is true.
+    void departmentChanged(const std::optional<QString>& department);
+    // The window's caption, while a report is written and after.
+    void captionChanged(const QString& caption);
+
+private:
+    void openEmployees();
+    void applyDepartment(const std::optional<QString>& department);
+
+    Database database_;
+    Interaction& ui_;
+    Dataset employees_;
+    std::optional<QString> department_;
+    QString lastBadge_;
+    bool switchingGroups_ = false;
+};
+
+}  // namespace quorva
