@@ -3,8 +3,11 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace quorva {
 
+class TableFileView;
 class TimeWindowState;
 
 class OtherTablePage : public QWidget {
@@ -12,8 +15,18 @@ class OtherTablePage : public QWidget {
 public:
     explicit OtherTablePage(TimeWindowState& state, QWidget* parent = nullptr);
 
+    TableFileView* view() const { return view_; }
+    QPushButton* openButton() const { return open_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TimeWindowState& state_;
+    TableFileView* view_ = nullptr;
+    QPushButton* open_ = nullptr;
+    QObject* watchedWindow_ = nullptr;
 };
 
 }  // namespace quorva

@@ -7,7 +7,9 @@
 #include "timeproc/employee_list.h"
 #include "timeproc/incident_actions.h"
 #include "timeproc/punch_evaluation.h"
+#include "timeproc/punch_reports.h"
 #include "timeproc/report_text.h"
+#include "timeproc/schedule_report.h"
 
 namespace quorva::timeproc::command {
 
@@ -52,6 +54,34 @@ bool knownEmployee(const Database& db, const QString& badge, Interaction& ui)
     return false;
 }
 
+// The From and To dates of a punch selection through the date check: all records when
+// neither is given; nullopt after the messages of a date that fails.
+std::optional<PunchSelection> readSelection(const std::optional<DateEntry>& from, const std::optional<DateEntry>& to,
+                                            Interaction& ui)
+{
+    if (!from && !to)
+        return PunchSelection{};
+    const DateFormat format = ui.shortDateFormat();
+    const std::optional<QDate> first = from ? from->read(format, ui) : std::nullopt;
+    if (!first) {
+        ui.error(QStringLiteral("Invalid \"From\" Date!"));
+        return std::nullopt;
+    }
+    const std::optional<QDate> last = to ? to->read(format, ui) : std::nullopt;
+    if (!last) {
+        ui.error(QStringLiteral("Invalid \"To\" Date!"));
+        return std::nullopt;
+    }
+    return PunchSelection{first, last};
+}
+
+// Writes a report stamped with today and now; a protected path is refused by the writing.
+int writeStamped(const QString& path, Interaction& ui, const std::function<QStringList(const ReportStamp&)>& lines)
+{
+    const ReportStamp stamp{ui.today(), ui.now(), ui.shortDateFormat()};
+    return writeTextFile(path, lines(stamp), ui) ? 0 : 1;
+}
+
 }  // namespace
 
 int evaluate(const Database& db, const QString& badge, Interaction& ui)
@@ -77,31 +107,63 @@ int calcOne(const Database& db, const QString& badge, const std::optional<DateEn
     return guarded(ui, [&] {
         if (!writableReport(outPath, ui))
             return 1;
-        PunchSelection selection;
-        if (from || to) {
-            const DateFormat format = ui.shortDateFormat();
-            const std::optional<QDate> first = from ? from->read(format, ui) : std::nullopt;
-            if (!first) {
-                ui.error(QStringLiteral("Invalid \"From\" Date!"));
-                return 1;
-            }
-            const std::optional<QDate> last = to ? to->read(format, ui) : std::nullopt;
-            if (!last) {
-                ui.error(QStringLiteral("Invalid \"To\" Date!"));
-                return 1;
-            }
-            selection = {first, last};
-        }
+        const std::optional<PunchSelection> selection = readSelection(from, to, ui);
+        if (!selection)
+            return 1;
         const CalcOptions options{floating ? ScheduleMode::Floating : ScheduleMode::Set,
                                   round15 ? Rounding::QuarterHour : Rounding::None};
         CalcGrid grid;
         {
             BusyScope busy(ui);
-            calculateEmployee(db, badge, selection, options, grid, ui);
+            calculateEmployee(db, badge, *selection, options, grid, ui);
         }
         if (outPath.isEmpty())
             return 0;
-        return saveCalcGridReport(grid, badge, selection, outPath, ui) ? 0 : 1;
+        return saveCalcGridReport(grid, badge, *selection, outPath, ui) ? 0 : 1;
+    });
+}
+
+int savePunchQuery(const Database& db, const QString& badge, const std::optional<DateEntry>& from,
+                   const std::optional<DateEntry>& to, const QString& outPath, Interaction& ui)
+{
+    return guarded(ui, [&] {
+        if (!knownEmployee(db, badge, ui) || !writableReport(outPath, ui))
+            return 1;
+        const std::optional<PunchSelection> selection = readSelection(from, to, ui);
+        if (!selection)
+            return 1;
+        Dataset punches;
+        openPunchSelection(punches, db, badge, *selection, ui.shortDateFormat());
+        return writeStamped(outPath, ui, [&](const ReportStamp& stamp) {
+            return punchQueryReport(punches, badge, *selection, stamp);
+        });
+    });
+}
+
+int saveRawPunches(const Database& db, const QString& badge, const QString& outPath, Interaction& ui)
+{
+    return guarded(ui, [&] {
+        if (!knownEmployee(db, badge, ui) || !writableReport(outPath, ui))
+            return 1;
+        Dataset punches;
+        openPunchSelection(punches, db, badge, PunchSelection{}, ui.shortDateFormat());
+        return writeStamped(outPath, ui,
+                            [&](const ReportStamp& stamp) { return rawPunchesReport(punches, badge, stamp); });
+    });
+}
+
+int saveScheduleConfig(const Database& db, const QString& badge, const QString& outPath, Interaction& ui)
+{
+    return guarded(ui, [&] {
+        if (!knownEmployee(db, badge, ui) || !writableReport(outPath, ui))
+            return 1;
+        Dataset schedule;
+        schedule.setDatabase(db);
+        schedule.setDateFormat(ui.shortDateFormat());
+        schedule.setQuery({tables::WorkSchedule, {Condition::equals(col::Badge, badge)}, {}, false});
+        schedule.open();
+        return writeStamped(outPath, ui,
+                            [&](const ReportStamp& stamp) { return scheduleConfigReport(schedule, stamp); });
     });
 }
 

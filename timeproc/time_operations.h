@@ -34,6 +34,16 @@ int calcOne(const Database& db, const QString& badge, const std::optional<DateEn
             const std::optional<DateEntry>& to,
             bool floating, bool round15, const QString& outPath, Interaction& ui);
 
+// report punch-query BADGE [--from DATE --to DATE] --out FILE: the punch query report of the
+// employee's punches, all of them or those of a date range ordered by date and code.
+int savePunchQuery(const Database& db, const QString& badge, const std::optional<DateEntry>& from,
+                   const std::optional<DateEntry>& to, const QString& outPath, Interaction& ui);
+// report punches BADGE --out FILE: the raw punches report, every punch in stored order.
+int saveRawPunches(const Database& db, const QString& badge, const QString& outPath, Interaction& ui);
+// report schedule BADGE --out FILE: the schedule configuration report of the employee's
+// Work Schedule row.
+int saveScheduleConfig(const Database& db, const QString& badge, const QString& outPath, Interaction& ui);
+
 // calc-all --start --end [--floating] [--round15] [--department NAME] --out FILE.
 int calcAll(const Database& db, const DateEntry& start, const DateEntry& end, const std::optional<QString>& department,
             bool floating, bool round15, const QString& outPath, Interaction& ui);

@@ -7,6 +7,7 @@
 #include "shell/field_edits.h"
 #include "interaction/interaction.h"
 #include "tools/alter_database_dialog.h"
+#include "tools/table_file_view.h"
 #include "tools/table_tools.h"
 
 #include <QApplication>
@@ -129,79 +130,45 @@ QWidget* RawDataWindow::createCommentsPage()
 
 QWidget* RawDataWindow::createOtherPage()
 {
-    auto* w = new QWidget;
-    auto* layout = new QVBoxLayout(w);
-    auto* bar = new QHBoxLayout;
-    otherNavigator_ = new NavigatorWidget(w);
-    otherNavigator_->setDataset(&other_);
-    otherNavigator_->setErrorHandler([this](const QString& m) { ui_.error(m); });
-    bar->addWidget(otherNavigator_);
-    create_ = new QPushButton(QStringLiteral("New"), w);
+    other_ = new TableFileView(ui_);
+    create_ = new QPushButton(QStringLiteral("New"), other_);
     create_->setToolTip(QStringLiteral("Create New Database File"));
-    open_ = new QPushButton(QStringLiteral("Open"), w);
+    open_ = new QPushButton(QStringLiteral("Open"), other_);
     open_->setToolTip(QStringLiteral("Open Database File"));
-    alter_ = new QPushButton(QStringLiteral("Alter"), w);
+    alter_ = new QPushButton(QStringLiteral("Alter"), other_);
     alter_->setToolTip(QStringLiteral("Alter Database"));
-    closeFile_ = new QPushButton(QStringLiteral("Close"), w);
+    closeFile_ = new QPushButton(QStringLiteral("Close"), other_);
     closeFile_->setToolTip(QStringLiteral("Close Database"));
     for (QPushButton* b : {create_, open_, alter_, closeFile_})
-        bar->addWidget(b);
-    bar->addStretch(1);
-    layout->addLayout(bar);
-    auto* note = new QLabel(QStringLiteral("Table files (*.db) of this program are opened here; Paradox and dBASE "
-                                           "files are not read."),
-                            w);
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    otherGrid_ = new DataGridWidget(w);
-    otherGrid_->setDataset(&other_);
-    otherGrid_->setErrorHandler([this](const QString& m) { ui_.error(m); });
-    layout->addWidget(otherGrid_, 1);
-    status_ = new QLabel(w);
-    status_->setFrameShape(QFrame::StyledPanel);
-    layout->addWidget(status_);
+        other_->buttonRow()->addWidget(b);
     connect(create_, &QPushButton::clicked, this, [this] { createFile(); });
-    connect(open_, &QPushButton::clicked, this, [this] { openFile(); });
+    connect(open_, &QPushButton::clicked, this, [this] { other_->chooseAndOpen(); });
     connect(alter_, &QPushButton::clicked, this, [this] { alterFile(); });
-    connect(closeFile_, &QPushButton::clicked, this, [this] { closeOther(); });
-    return w;
+    connect(closeFile_, &QPushButton::clicked, this, [this] { other_->closeFile(); });
+    return other_;
+}
+
+Dataset& RawDataWindow::otherView()
+{
+    return other_->dataset();
+}
+
+QString RawDataWindow::otherFileName() const
+{
+    return other_->fileName();
+}
+
+DataGridWidget* RawDataWindow::otherGrid() const
+{
+    return other_->grid();
+}
+
+QLabel* RawDataWindow::statusPanel() const
+{
+    return other_->statusPanel();
 }
 
 // --- Other ---
-
-void RawDataWindow::openOther(const QString& path)
-{
-    // The file is checked before the open one is closed: a file that is no table changes nothing.
-    openTableFile(path);
-    other_.close();
-    other_.setDatabase(databaseOfTableFile(path));
-    other_.setDateFormat(ui_.shortDateFormat());
-    other_.setQuery({tableNameOfFile(path), {}, {}, true});
-    other_.open();
-    otherGrid_->setDataset(&other_);
-    otherFile_ = QFileInfo(path).absoluteFilePath();
-    status_->setText(otherFile_);
-}
-
-void RawDataWindow::openFile()
-{
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open Other Database");
-    request.filters = {QStringLiteral("Table files (*.db)")};
-    request.mustExist = true;
-    const auto file = ui_.openFileName(request);
-    if (!file)
-        return;
-    if (file->isEmpty()) {
-        ui_.error(QStringLiteral("Invalid file name!"));
-        return;
-    }
-    try {
-        openOther(*file);
-    } catch (const EngineError& e) {
-        ui_.error(e.message());
-    }
-}
 
 void RawDataWindow::createFile()
 {
@@ -218,7 +185,7 @@ void RawDataWindow::createFile()
     try {
         createTableFile(*file);
         ui_.information(QStringLiteral("Database File Created!"));
-        openOther(*file);
+        other_->open(*file);
     } catch (const EngineError& e) {
         ui_.error(e.message());
     }
@@ -226,38 +193,32 @@ void RawDataWindow::createFile()
 
 void RawDataWindow::alterFile()
 {
-    if (otherFile_.isEmpty()) {
+    const QString otherFile = other_->fileName();
+    if (otherFile.isEmpty()) {
         ui_.information(QStringLiteral("Open a Database first, please!"));
         return;
     }
     // A table of the dataset in use: its windows expect its columns as they are.
     bool inDataset = false;
     try {
-        inDataset = QDir(database_.directory()).canonicalPath() == QFileInfo(otherFile_).canonicalPath();
+        inDataset = QDir(database_.directory()).canonicalPath() == QFileInfo(otherFile).canonicalPath();
     } catch (const EngineError&) {
     }
     if (inDataset && !ui_.confirmYesNo(QStringLiteral("This table belongs to the dataset in use. After a change of its "
                                                       "columns the program's windows may stop working with it. "
                                                       "Alter it anyway?")))
         return;
-    other_.checkBrowseMode();
-    other_.close();
+    otherView().checkBrowseMode();
+    otherView().close();
     {
-        AlterDatabaseDialog dialog(otherFile_, ui_, this);
+        AlterDatabaseDialog dialog(otherFile, ui_, this);
         runAlterWindow(dialog);
     }
     try {
-        openOther(otherFile_);
+        other_->open(otherFile);
     } catch (const EngineError& e) {
         ui_.error(e.message());
     }
-}
-
-void RawDataWindow::closeOther()
-{
-    other_.close();
-    otherFile_.clear();
-    status_->clear();
 }
 
 // --- Edit menu ---
@@ -299,7 +260,7 @@ void RawDataWindow::closeAll()
         }
         view->close();
     }
-    other_.close();
+    otherView().close();
 }
 
 void RawDataWindow::closeEvent(QCloseEvent* event)

@@ -20,6 +20,7 @@ class FieldLineEdit;
 class FieldMemo;
 class Interaction;
 class NavigatorWidget;
+class TableFileView;
 
 class RawDataWindow : public QDialog {
     Q_OBJECT
@@ -31,15 +32,15 @@ public:
 
     static constexpr int TablePages = 7;
     Dataset& tableView(int page) { return *views_[size_t(page)]; }
-    Dataset& otherView() { return other_; }
-    QString otherFileName() const { return otherFile_; }
+    Dataset& otherView();
+    QString otherFileName() const;
     QTabWidget* pages() const { return pages_; }
     DataGridWidget* grid(int page) const { return grids_[size_t(page)]; }
-    DataGridWidget* otherGrid() const { return otherGrid_; }
+    DataGridWidget* otherGrid() const;
     FieldLineEdit* badgeBox() const { return badge_; }
     FieldLineEdit* updateBox() const { return update_; }
     FieldMemo* commentMemo() const { return comment_; }
-    QLabel* statusPanel() const { return status_; }
+    QLabel* statusPanel() const;
     QPushButton* createButton() const { return create_; }
     QPushButton* openButton() const { return open_; }
     QPushButton* alterButton() const { return alter_; }
@@ -57,11 +58,8 @@ private:
     QWidget* createTablePage(int page);
     QWidget* createCommentsPage();
     QWidget* createOtherPage();
-    void openOther(const QString& path);
-    void openFile();
     void createFile();
     void alterFile();
-    void closeOther();
     void copy();
     void paste();
     void closeAll();
@@ -70,15 +68,11 @@ private:
     Interaction& ui_;
     std::array<std::unique_ptr<Dataset>, TablePages> views_;
     std::array<DataGridWidget*, TablePages> grids_{};
-    Dataset other_;
-    QString otherFile_;
     QTabWidget* pages_ = nullptr;
     FieldLineEdit* badge_ = nullptr;
     FieldLineEdit* update_ = nullptr;
     FieldMemo* comment_ = nullptr;
-    DataGridWidget* otherGrid_ = nullptr;
-    NavigatorWidget* otherNavigator_ = nullptr;
-    QLabel* status_ = nullptr;
+    TableFileView* other_ = nullptr;
     QPushButton* create_ = nullptr;
     QPushButton* open_ = nullptr;
     QPushButton* alter_ = nullptr;

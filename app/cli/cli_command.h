@@ -50,5 +50,6 @@ void addTimeclockCommands(std::vector<std::unique_ptr<Command>>& out);
 void addPrintCommands(std::vector<std::unique_ptr<Command>>& out);
 void addQueryCommands(std::vector<std::unique_ptr<Command>>& out);
 void addCalendarCommands(std::vector<std::unique_ptr<Command>>& out);
+void addReportCommands(std::vector<std::unique_ptr<Command>>& out);
 
 }  // namespace quorva::cli

@@ -29,6 +29,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     addDataCommands(out);
     addLeaveCommands(out);
     addTimeProcessingCommands(out);
+    addReportCommands(out);
     addTimeclockCommands(out);
     addPrintCommands(out);
     addQueryCommands(out);
