@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace quorva;
@@ -110,6 +111,7 @@ TEST_F(PunchesPageTest, EntryButtonsFollowTheNavigatorAndTheViews)
     EXPECT_EQ(entryButtons(), "-SC");
     nav->click(NavButton::Cancel);
 
+    window().pages()->setCurrentWidget(&page());
     page().gridViewButton()->click();
     EXPECT_FALSE(page().inFieldView());
     EXPECT_TRUE(page().grid()->isVisible());
@@ -201,7 +203,8 @@ TEST_F(TimeWindowTest, TextPageOpensSavesClearsAndPrints)
     QPlainTextEdit* memo = page.editor()->editor();
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(memo->tabChangesFocus());
-    EXPECT_TRUE(QFontInfo(memo->font()).fixedPitch());
+    const QFontMetrics metrics(memo->font());
+    EXPECT_EQ(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("WWWW"));
 
     const QString source = home.file("notes.txt");
     {
