@@ -8,6 +8,7 @@
 #include "reports/report_layouts.h"
 #include "shell/field_edits.h"
 #include "timeclock/punch_codes.h"
+#include "timeclock/todays_punches.h"
 #include "timeproc/incident_actions.h"
 #include "timeproc/punch_reports.h"
 #include "timeproc/time_operations.h"
@@ -214,9 +215,15 @@ void PunchesPage::openPunches()
         return;
     }
     grid_->setDataset(&punches_);
+    // The table's columns in stored order, as wide as the current punches list shows them.
     QList<GridColumn> columns;
-    for (const ColumnDef& c : punches_.columns())
-        columns.append({c.name, {}, c.name == col::Amount ? 2 : -1, 0});
+    for (const ColumnDef& c : punches_.columns()) {
+        int chars = 0;
+        for (const timeclock::PunchesColumn& known : timeclock::currentPunchesColumns())
+            if (*known.name == c.name)
+                chars = known.chars;
+        columns.append({c.name, {}, c.name == col::Amount ? 2 : -1, chars});
+    }
     grid_->setColumns(columns);
 }
 

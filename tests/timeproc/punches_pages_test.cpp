@@ -9,9 +9,12 @@
 #include "timeproc/punches_page.h"
 #include "timeproc/text_editor_page.h"
 #include "tools/table_file_view.h"
+#include "tools/sample_data.h"
 #include "tools/table_tools.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,6 +283,48 @@ TEST_F(TimeWindowTest, OtherPageOpensATableAndRefusesOtherFiles)
 
     window().close();
     EXPECT_FALSE(view.dataset().isActive());
+}
+
+// --- Looks ---
+
+// The three pages over sample data fit the window at its size and larger; pictures go to
+// $QUORVA_SCREENSHOT_DIR when it is set.
+TEST_F(PunchesPageTest, PagesFitTheWindowWithSampleData)
+{
+    TempHome sample;
+    createSampleDataset(sample.path(), {12, 14, 7, ui.todayValue});
+    const Database data(Connections(sample.path(), sample.path()), sample.path());
+    TimeProcessingWindow w(data, ui);
+    w.state().employees().moveTo(3);
+    const QString notes = home.file("notes.txt");
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Week 50\tpunches checked\nLong line: " + QByteArray(200, 'x') + "\n");
+    }
+    ui.fileAnswers = {notes, sample.path() + "/QUORVA1.DB"};
+    w.textPage()->openButton()->click();
+    w.otherPage()->openButton()->click();
+    const QString dir = qEnvironmentVariable("QUORVA_SCREENSHOT_DIR");
+    w.show();
+    for (const QSize size : {QSize(1000, 640), QSize(1280, 800)}) {
+        w.resize(size);
+        const std::pair<QWidget*, QString> pages[] = {
+            {w.punchesPage(), "punches-field"}, {w.punchesPage(), "punches-grid"}, {w.textPage(), "text"},
+            {w.otherPage(), "other"}};
+        for (const auto& [page, name] : pages) {
+            w.pages()->setCurrentWidget(page);
+            if (name == "punches-grid")
+                w.punchesPage()->showGridView();
+            else if (name == "punches-field")
+                w.punchesPage()->showFieldView();
+            QApplication::processEvents();
+            EXPECT_GE(page->width(), page->minimumSizeHint().width()) << name.toStdString();
+            EXPECT_GE(page->height(), page->minimumSizeHint().height()) << name.toStdString();
+            if (!dir.isEmpty())
+                w.grab().save(QDir(dir).filePath(QStringLiteral("timeproc-%1-%2.png").arg(name).arg(size.width())));
+        }
+    }
 }
 
 }  // namespace
