@@ -128,4 +128,15 @@ void ArgReader::finish()
         throw UsageError{QStringLiteral("unexpected argument: ") + args_.join(QLatin1Char(' '))};
 }
 
+DateRangeArgs dateRangeOptions(ArgReader& args)
+{
+    const auto from = args.option(QStringLiteral("--from"));
+    const auto to = args.option(QStringLiteral("--to"));
+    if (from.has_value() != to.has_value())
+        throw UsageError{QStringLiteral("--from and --to go together")};
+    if (!from)
+        return {};
+    return {DateEntry(*from), DateEntry(*to)};
+}
+
 }  // namespace quorva::cli

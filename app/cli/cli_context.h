@@ -6,6 +6,7 @@
 #include "app/run_options.h"
 #include "data/app_paths.h"
 #include "data/database.h"
+#include "data/date_check.h"
 #include "data/settings.h"
 
 #include <QStringList>
@@ -67,5 +68,12 @@ public:
 private:
     QStringList args_;
 };
+
+// "--from DATE --to DATE", both or neither (wrong usage otherwise): the dates as typed, for
+// the command to check where its window checks its date boxes.
+struct DateRangeArgs {
+    std::optional<DateEntry> from, to;
+};
+DateRangeArgs dateRangeOptions(ArgReader& args);
 
 }  // namespace quorva::cli

@@ -12,19 +12,11 @@ namespace cmd = timeproc::command;
 
 int punchQuery(CliContext& ctx, ArgReader& args)
 {
-    const auto fromText = args.option(QStringLiteral("--from"));
-    const auto toText = args.option(QStringLiteral("--to"));
+    const DateRangeArgs range = dateRangeOptions(args);
     const QString out = args.required(QStringLiteral("--out"));
     const QString badge = args.positional(QStringLiteral("BADGE"));
     args.finish();
-    if (fromText.has_value() != toText.has_value())
-        throw UsageError{QStringLiteral("--from and --to go together")};
-    std::optional<DateEntry> from, to;
-    if (fromText) {
-        from = DateEntry(*fromText);
-        to = DateEntry(*toText);
-    }
-    return cmd::savePunchQuery(ctx.database(), badge, from, to, out, ctx.ui());
+    return cmd::savePunchQuery(ctx.database(), badge, range.from, range.to, out, ctx.ui());
 }
 
 // A report of one employee: BADGE --out FILE.

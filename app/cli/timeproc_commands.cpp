@@ -41,19 +41,11 @@ int calcOne(CliContext& ctx, ArgReader& args)
 {
     const bool floating = args.flag(QStringLiteral("--floating"));
     const bool round15 = args.flag(QStringLiteral("--round15"));
-    const auto fromText = args.option(QStringLiteral("--from"));
-    const auto toText = args.option(QStringLiteral("--to"));
+    const DateRangeArgs range = dateRangeOptions(args);
     const QString out = args.required(QStringLiteral("--out"));
     const QString badge = args.positional(QStringLiteral("BADGE"));
     args.finish();
-    if (fromText.has_value() != toText.has_value())
-        throw UsageError{QStringLiteral("--from and --to go together")};
-    std::optional<DateEntry> from, to;
-    if (fromText) {
-        from = DateEntry(*fromText);
-        to = DateEntry(*toText);
-    }
-    return cmd::calcOne(ctx.database(), badge, from, to, floating, round15, out, ctx.ui());
+    return cmd::calcOne(ctx.database(), badge, range.from, range.to, floating, round15, out, ctx.ui());
 }
 
 int calcAll(CliContext& ctx, ArgReader& args)

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/dataset.h"
 #include "tests/support/temp_dataset.h"
+#include "tests/support/test_io.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,11 +18,8 @@ using quorva::test::TempHome;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QStringList out;  // standard output lines
-    QString err;
-};
+using CliRun = quorva::test::ProgramRun;
+using quorva::test::runProgram;
 
 class CliTest : public ::testing::Test {
 protected:
@@ -31,20 +29,6 @@ protected:
                           QStringList{"--home", home.path(), "--config-dir", home.file("config"), "--date-format",
                                       "M/d/yyyy", "--today", "2026-12-12"} +
                               args);
-    }
-
-    static CliRun runProgram(const QString& program, const QStringList& args)
-    {
-        QProcess p;
-        p.setProgram(program);
-        p.setArguments(args);
-        p.start();
-        p.waitForFinished(120000);
-        CliRun r;
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
     }
 
     // The rows of a table of the dataset in dir (of one employee when badge is given).

@@ -4,6 +4,7 @@
 #include "data/dataset.h"
 #include "data/database.h"
 #include "tests/support/temp_dataset.h"
+#include "tests/support/test_io.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,7 @@ using quorva::test::TempHome;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QStringList out;
-    QString err;
-};
+using CliRun = quorva::test::ProgramRun;
 
 class PunchCliTest : public ::testing::Test {
 protected:
@@ -36,16 +33,7 @@ protected:
 
     CliRun cli(const QStringList& args) const
     {
-        QProcess p;
-        p.setProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"));
-        p.setArguments(common() + args);
-        p.start();
-        p.waitForFinished(300000);
-        CliRun r;
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return test::runProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"), common() + args, 300000);
     }
     void employeePasswords(bool on) const
     {

@@ -4,25 +4,18 @@
 #include "data/database.h"
 #include "data/dataset.h"
 #include "tests/support/temp_dataset.h"
+#include "tests/support/test_io.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTextStream>
 #include <gtest/gtest.h>
 
 using namespace quorva;
 using quorva::test::TempHome;
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    QStringList out;
-    QString err;
-};
 
 class ReportCliTest : public ::testing::Test {
 protected:
@@ -46,42 +39,15 @@ protected:
 
     void append(const QString& table, const std::vector<std::pair<QString, QVariant>>& values) const
     {
-        Dataset ds;
-        ds.setDatabase(db());
-        ds.setQuery({table, {}, {}, true});
-        ds.open();
-        ds.append();
-        for (const auto& [name, value] : values)
-            ds.field(name).setValue(value);
-        ds.post();
+        test::appendRow(db(), table, values);
     }
 
-    CliRun cli(const QStringList& args) const
+    test::ProgramRun cli(const QStringList& args) const
     {
-        QProcess p;
-        p.setProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"));
-        p.setArguments(QStringList{"--home", home.path(), "--config-dir", home.file("config"), "--date-format",
-                                   "M/d/yyyy", "--today", "2026-12-12", "--now", "09:30:05", "--data", data()} +
-                       args);
-        p.start();
-        p.waitForFinished(120000);
-        CliRun r;
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
-
-    static QStringList readLines(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return {};
-        QStringList lines;
-        QTextStream in(&file);
-        while (!in.atEnd())
-            lines << in.readLine();
-        return lines;
+        return test::runProgram(QStringLiteral(QUORVA_BIN_DIR "/quorva-cli"),
+                                QStringList{"--home", home.path(), "--config-dir", home.file("config"), "--date-format",
+                                            "M/d/yyyy", "--today", "2026-12-12", "--now", "09:30:05", "--data", data()} +
+                                    args);
     }
 
     TempHome home;
@@ -122,7 +88,7 @@ TEST_F(ReportCliTest, ReportsTheirTextsStatusesAndRefusals)
     };
     for (const Case& c : cases) {
         QFile::remove(out);
-        const CliRun r = cli(QStringList{"report"} + c.args + QStringList{"--out", out});
+        const test::ProgramRun r = cli(QStringList{"report"} + c.args + QStringList{"--out", out});
         const std::string what = c.args.join(' ').toStdString();
         EXPECT_EQ(r.status, c.status) << what << "\n" << r.out.join('\n').toStdString() << r.err.toStdString();
         EXPECT_EQ(r.out.isEmpty() ? QString() : r.out.last(), c.lastMessage) << what;
@@ -130,7 +96,7 @@ TEST_F(ReportCliTest, ReportsTheirTextsStatusesAndRefusals)
             EXPECT_FALSE(QFile::exists(out)) << what;
             continue;
         }
-        const QStringList lines = readLines(out);
+        const QStringList lines = test::readTextLines(out);
         EXPECT_EQ(lines.mid(0, c.head.size()), c.head) << what;
         // The punch lines lie between the column rule and the closing blank line.
         const qsizetype rule = lines.indexOf(QRegularExpression("^-{10} -{8} .*"));
@@ -146,7 +112,7 @@ TEST_F(ReportCliTest, ReportsTheirTextsStatusesAndRefusals)
 TEST_F(ReportCliTest, ScheduleReportIsWrittenAndTablesAreNeverReplaced)
 {
     const QString out = home.file("schedule.txt");
-    CliRun r = cli({"report", "schedule", "1001", "--out", out});
+    test::ProgramRun r = cli({"report", "schedule", "1001", "--out", out});
     EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(out));
 

@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dataset.h"
+#include "tests/support/test_io.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,16 +65,9 @@ protected:
     Database db() const { return Database(Connections(home.path(), home.path()), home.path()); }
 
     // Appends a row to a table; fields by name.
-    void add(const QString& table, const std::vector<std::pair<const char*, QVariant>>& values)
+    void add(const QString& table, const std::vector<std::pair<QString, QVariant>>& values)
     {
-        Dataset ds;
-        ds.setDatabase(db());
-        ds.setQuery({table, {}, {}, true});
-        ds.open();
-        ds.append();
-        for (const auto& [name, value] : values)
-            ds.field(name).setValue(value);
-        ds.post();
+        appendRow(db(), table, values);
     }
 
     void addEmployee(const QString& badge, const QString& last, const QString& dept = QString())

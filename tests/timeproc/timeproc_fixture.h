@@ -5,6 +5,7 @@
 #include "data/dataset.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dataset.h"
+#include "tests/support/test_io.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -103,17 +104,7 @@ protected:
         return values;
     }
 
-    static QStringList readLines(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return {};
-        QStringList lines;
-        QTextStream in(&file);
-        while (!in.atEnd())
-            lines << in.readLine();
-        return lines;
-    }
+    static QStringList readLines(const QString& path) { return readTextLines(path); }
 
     TempHome home;
     Database db;
