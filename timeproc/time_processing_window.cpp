@@ -81,8 +81,9 @@ TimeProcessingWindow::TimeProcessingWindow(const Database& database, Interaction
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter);
 
-    resize(1200, 700);
-    splitter->setSizes({360, 840});
+    // Room for the list's five columns beside pages of up to 800 pixels.
+    resize(1260, 720);
+    splitter->setSizes({430, 830});
 }
 
 TimeProcessingWindow::~TimeProcessingWindow() = default;
@@ -107,12 +108,13 @@ QWidget* TimeProcessingWindow::createEmployeeList()
     employeeGrid_->setObjectName(QStringLiteral("employeeList"));
     employeeGrid_->setDataset(&state_->employees());
     employeeGrid_->setColumns({{col::Badge, QStringLiteral("Badge/ID#"), -1, 8},
-                               {col::LastName, QStringLiteral("Last Name"), -1, 12},
-                               {col::FirstName, QStringLiteral("First Name"), -1, 10},
+                               {col::LastName, QStringLiteral("Last Name"), -1, 10},
+                               {col::FirstName, QStringLiteral("First Name"), -1, 8},
                                {col::MI, QStringLiteral("MI"), -1, 2},
                                {col::Department, QStringLiteral("Department"), -1, 12}});
     employeeGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     employeeGrid_->verticalHeader()->hide();
+    employeeGrid_->horizontalHeader()->setStretchLastSection(true);
     employeeGrid_->setErrorHandler(reportError);
     auto showHint = [this] {
         employeeGrid_->setToolTip(state_->employeeListHint());

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 using namespace quorva;
@@ -105,6 +106,10 @@ TEST_F(TimeFrameTest, ViewsOpenOnShowAndCloseWithTheWindow)
     TimeProcessingWindow& w = window();
     QObject::connect(&state(), &TimeWindowState::windowOpened, [&] { ++opened; });
     QObject::connect(&state(), &TimeWindowState::windowClosing, [&] { ++closing; });
+    // Escape, typed into a box of a page, does not close the window.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(closing, 0);
     trigger(Command::Exit);
     EXPECT_EQ(closing, 1);
     EXPECT_FALSE(state().employees().isActive());
