@@ -3,7 +3,6 @@
 #include "timeproc/time_window_state.h"
 #include "tools/table_file_view.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,25 +20,8 @@ OtherTablePage::OtherTablePage(TimeWindowState& state, QWidget* parent) : QWidge
     view_->buttonRow()->addWidget(open_);
     layout->addWidget(view_);
     connect(open_, &QPushButton::clicked, this, [this] { view_->chooseAndOpen(); });
-}
-
-void OtherTablePage::showEvent(QShowEvent* event)
-{
-    // The table is closed with the window: watch the window this page shows in.
-    if (QWidget* w = window(); w != this && w != watchedWindow_) {
-        if (watchedWindow_)
-            watchedWindow_->removeEventFilter(this);
-        w->installEventFilter(this);
-        watchedWindow_ = w;
-    }
-    QWidget::showEvent(event);
-}
-
-bool OtherTablePage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == watchedWindow_ && event->type() == QEvent::Close)
-        view_->closeFile();
-    return QWidget::eventFilter(watched, event);
+    // The table is closed with the window.
+    connect(&state_, &TimeWindowState::windowClosing, view_, &TableFileView::closeFile);
 }
 
 }  // namespace quorva

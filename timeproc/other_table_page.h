@@ -18,15 +18,10 @@ public:
     TableFileView* view() const { return view_; }
     QPushButton* openButton() const { return open_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     TimeWindowState& state_;
     TableFileView* view_ = nullptr;
     QPushButton* open_ = nullptr;
-    QObject* watchedWindow_ = nullptr;
 };
 
 }  // namespace quorva

@@ -90,6 +90,16 @@ PunchesPage::PunchesPage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     openPunches();
     showFieldView();
     followState();
+    // The views close with the window, a pending entry posted first, and open when it shows.
+    connect(&state_, &TimeWindowState::windowClosing, this, [this] {
+        settle();
+        punches_.close();
+        comments_.close();
+    });
+    connect(&state_, &TimeWindowState::windowOpened, this, [this] {
+        if (!punches_.isActive())
+            openPunches();
+    });
 }
 
 PunchesPage::~PunchesPage() = default;

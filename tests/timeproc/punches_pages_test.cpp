@@ -94,6 +94,20 @@ TEST_F(PunchesPageTest, SaveRecordStoresTheEntryWithItsFlagsN)
     EXPECT_EQ(column(tables::ClockPunches, col::Time), QStringList{"07:06:00"});
 }
 
+TEST_F(PunchesPageTest, ClosingTheWindowKeepsAPendingEntryAndShowingReopens)
+{
+    addEmployee("1001");
+    page().newRecordButton()->click();
+    page().insertBadgeButton()->click();
+    window().close();
+    EXPECT_FALSE(page().punches().isActive());
+    EXPECT_EQ(column(tables::ClockPunches, col::Badge), QStringList{"1001"});
+    window().show();
+    EXPECT_TRUE(page().punches().isActive());
+    EXPECT_EQ(page().punches().rowCount(), 1);
+    EXPECT_EQ(entryButtons(), "N--");
+}
+
 TEST_F(PunchesPageTest, EntryButtonsFollowTheNavigatorAndTheViews)
 {
     addEmployee("1001");
