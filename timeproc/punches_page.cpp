@@ -81,8 +81,8 @@ PunchesPage::PunchesPage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     connect(gridView_, &QToolButton::clicked, this, &PunchesPage::showGridView);
     connect(fieldView_, &QToolButton::clicked, this, &PunchesPage::showFieldView);
     connect(&punches_, &Dataset::stateChanged, this, &PunchesPage::followState);
-    for (auto signal : {&Dataset::rowsReset, &Dataset::stateChanged})
-        connect(&punches_, signal, this, &PunchesPage::showAmount);
+    connect(&punches_, &Dataset::rowsReset, this, &PunchesPage::showAmount);
+    connect(&punches_, &Dataset::stateChanged, this, &PunchesPage::showAmount);
     connect(&punches_, &Dataset::currentChanged, this, &PunchesPage::showAmount);
     connect(&punches_, &Dataset::rowChanged, this, &PunchesPage::showAmount);
     connect(&punches_, &Dataset::fieldChanged, this, &PunchesPage::showAmount);

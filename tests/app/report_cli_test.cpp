@@ -121,7 +121,7 @@ TEST_F(ReportCliTest, ScheduleReportIsWrittenAndTablesAreNeverReplaced)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     file.close();
-    for (const QString& report : {"punches", "punch-query", "schedule"}) {
+    for (const QString report : {"punches", "punch-query", "schedule"}) {
         r = cli({"report", report, "1001", "--out", table});
         EXPECT_EQ(r.status, 1) << report.toStdString();
         EXPECT_TRUE(r.out.value(0).startsWith("error: Cannot save to " + table + ": it is "))
