@@ -111,10 +111,8 @@ CalcAllPage::CalcAllPage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     departmentLabel_ = new QLabel(departmentText(state_.department()), this);
     departmentLabel_->setFrameShape(QFrame::StyledPanel);
 
-    auto* resultsBox = new QGroupBox(QStringLiteral("Calculate All Results Grid"), this);
-    auto* resultsLayout = new QVBoxLayout(resultsBox);
-    grid_ = new CalcGridView(result_.grid, resultsBox);
-    resultsLayout->addWidget(grid_);
+    auto* resultsTitle = new QLabel(QStringLiteral("Calculate All Results Grid"), this);
+    grid_ = new CalcGridView(result_.grid, this);
     progress_ = new RunProgressBar(this);
 
     auto* top = new QHBoxLayout;
@@ -129,7 +127,8 @@ CalcAllPage::CalcAllPage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     layout->addLayout(top);
     layout->addLayout(middle);
     layout->addWidget(departmentLabel_);
-    layout->addWidget(resultsBox, 1);
+    layout->addWidget(resultsTitle);
+    layout->addWidget(grid_, 1);
     layout->addWidget(progress_);
     // The after-run options read best in two columns beside the buttons.
     if (auto* afterRunLayout = qobject_cast<QVBoxLayout*>(afterRunBox->layout())) {
@@ -209,6 +208,12 @@ void CalcAllPage::emptyOneEmployeeGrid()
         calcOne->emptyResults();
 }
 
+void CalcAllPage::rereadOneEmployeePunches()
+{
+    if (auto* calcOne = window()->findChild<CalcOnePage*>())
+        calcOne->rereadPunches();
+}
+
 void CalcAllPage::setRunning(bool running)
 {
     running_ = running;
@@ -261,6 +266,9 @@ void CalcAllPage::start()
         setRunning(false);
     }
     grid_->reload();
+    // The run evaluated punches: the punch query shows their new amounts.
+    if (status != RunStatus::Declined)
+        rereadOneEmployeePunches();
     // A stopped or failed run shows what it calculated, but saves and prints only on request.
     if (status != RunStatus::Done)
         return;

@@ -59,6 +59,7 @@ private:
     void writeReport(const QString& path);
     // Empties the one-employee grid of the "Calculate One" page, as a run does.
     void emptyOneEmployeeGrid();
+    void rereadOneEmployeePunches();
 
     TimeWindowState& state_;
     timeproc::CalcAllResult result_;

@@ -11,6 +11,8 @@ CalcGridView::CalcGridView(timeproc::CalcGrid& grid, QWidget* parent) : QTableWi
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setAlternatingRowColors(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // The rows are told apart by their dates (and badges); the width goes to the columns.
+    verticalHeader()->hide();
     // Every column as wide as its texts, the last one too: the code lists are the widest.
     horizontalHeader()->setStretchLastSection(false);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {

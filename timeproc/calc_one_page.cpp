@@ -11,7 +11,6 @@
 #include "timeproc/time_reports.h"
 #include "timeproc/time_window_state.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -101,8 +100,10 @@ CalcOnePage::CalcOnePage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     selectionRow->addStretch(1);
 
     punches_.setDateFormat(dates);
-    auto* queryBox = new QGroupBox(QStringLiteral("Query Result Grid"));
+    auto* queryBox = new QWidget;
     auto* queryLayout = new QVBoxLayout(queryBox);
+    queryLayout->setContentsMargins(0, 0, 0, 0);
+    queryLayout->addWidget(new QLabel(QStringLiteral("Query Result Grid"), queryBox));
     auto* model = new DatasetModel(&punches_, queryBox);
     filter_ = new PunchRangeFilter(model, queryBox);
     queryGrid_ = new QTableView(queryBox);
@@ -116,8 +117,10 @@ CalcOnePage::CalcOnePage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     queryLayout->addWidget(queryGrid_);
     queryLayout->addWidget(status_);
 
-    auto* resultsBox = new QGroupBox(QStringLiteral("Calculation Result Grid"));
+    auto* resultsBox = new QWidget;
     auto* resultsLayout = new QVBoxLayout(resultsBox);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->addWidget(new QLabel(QStringLiteral("Calculation Result Grid"), resultsBox));
     resultsGrid_ = new CalcGridView(grid_, resultsBox);
     resultsLayout->addWidget(resultsGrid_);
 
@@ -233,6 +236,8 @@ void CalcOnePage::calculate(ScheduleMode mode)
                                                                              : timeproc::Rounding::None};
     calculatedBadge_ = state_.currentBadge();
     calculatedSelection_ = selection_;
+    // The punch query shows the punches as they are calculated.
+    openPunches();
     Interaction& ui = state_.ui();
     try {
         BusyScope busy(ui);

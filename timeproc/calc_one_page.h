@@ -26,6 +26,8 @@ public:
     void showAllRecords();
     void findSpecifiedDates();
     const timeproc::PunchSelection& selection() const { return selection_; }
+    // Reads the selected punches again (a run elsewhere changed them).
+    void rereadPunches() { openPunches(); }
     // The calculation of the selected punches into the "Calculation Result Grid".
     void calculate(timeproc::ScheduleMode mode);
     // Empties the "Calculation Result Grid" to its head and one empty data row.
