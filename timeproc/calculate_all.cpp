@@ -100,9 +100,43 @@ struct EmployeeWalk {
     std::vector<Held> held;    // the day's punches in the range, in stored order
 
     // A run that can be stopped stores an employee's evaluations when it comes to the
-    // employee: the rows (positions in the walk) and what to store in them.
-    std::vector<std::pair<int, PunchEvaluation>> unstored;
+    // employee: the rows (by key) and what to store in them.
+    struct Unstored {
+        qint64 rowid;
+        double amount;
+        std::optional<QString> category;  // nullopt: the row keeps its category
+    };
+    std::vector<Unstored> unstored;
 };
+
+// Stores an employee's evaluations held by a run that can be stopped: each row's Amount and,
+// where the evaluation gives one, its Category (cut to the column's size, as a post would).
+// The updates go with the walk's next statement or commit; a row that another program
+// deleted meanwhile fails there with the engine's message.
+void storeHeld(TableFile& file, Dataset& punches, std::vector<EmployeeWalk::Unstored>& rows)
+{
+    const QString table = quoteIdentifier(file.tableName());
+    const QString amount = quoteIdentifier(punches.field(col::Amount).name());
+    const Field categoryField = punches.field(col::Category);
+    const QString category = quoteIdentifier(categoryField.name());
+    const int categorySize = categoryField.column().size;
+    const QString amountOnly = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, amount);
+    const QString both = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE rowid = ?").arg(table, amount, category);
+    QVariant values[2];
+    for (const EmployeeWalk::Unstored& row : rows) {
+        constexpr size_t MaxDeferred = 1024;
+        if (file.deferredUpdates() >= MaxDeferred)
+            file.runDeferred();
+        values[0] = row.amount;
+        if (row.category) {
+            values[1] = categorySize > 0 ? row.category->left(categorySize) : *row.category;
+            file.deferUpdate(both, row.rowid, values, 2);
+        } else {
+            file.deferUpdate(amountOnly, row.rowid, values, 1);
+        }
+    }
+    rows.clear();
+}
 
 // Hands the punches of the day held to the day logic in the selection's order: by code as
 // SQLite's NOCASE orders the stored texts, then in stored order.
@@ -185,7 +219,7 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
 // after it untouched. Answers whether the user stopped the run.
 bool runInOnePass(Run& run, const QStringList& badges)
 {
-    const bool holdEvaluations = run.progress != nullptr;
+    bool holdEvaluations = run.progress != nullptr;
     // The employees by the stored bytes of their badge: the employee's query compares them so.
     struct BytesHash {
         using is_transparent = void;
@@ -216,6 +250,8 @@ bool runInOnePass(Run& run, const QStringList& badges)
     punches.open();
     PunchRowEvaluator evaluator(punches);
     TableFile& file = *punches.tableFile();
+    // Nothing is stored into a read-only table: its first post reports it.
+    holdEvaluations = holdEvaluations && !file.isReadOnly();
     {
         const PunchFields fields(punches);
         const int dateColumn = punches.fieldIndex(col::Date);
@@ -246,7 +282,7 @@ bool runInOnePass(Run& run, const QStringList& badges)
                 if (result.outcome == PunchEvaluation::Outcome::NotConfigured)
                     e->notConfigured.push_back(result.codeIndex);
                 else if (holdEvaluations && result.outcome == PunchEvaluation::Outcome::Evaluated)
-                    e->unstored.emplace_back(punches.currentRow(), result);
+                    e->unstored.push_back({punches.rowidAt(punches.currentRow()), result.amount, result.category});
             } catch (const EngineError& error) {
                 // The employee's evaluation ends here, as it would have on its own.
                 if (punches.state() != DatasetState::Browse)
@@ -277,17 +313,7 @@ bool runInOnePass(Run& run, const QStringList& badges)
         run.ui.progress(QStringLiteral("Calculating ") + badge);
         EmployeeWalk& e = *byBytes.find(badge.toStdString())->second;
         if (!e.unstored.empty()) {
-            for (const auto& [row, evaluation] : e.unstored) {
-                punches.moveTo(row);
-                try {
-                    evaluator.store(evaluation);
-                } catch (const EngineError&) {
-                    if (punches.state() != DatasetState::Browse)
-                        punches.cancel();
-                    throw;
-                }
-            }
-            e.unstored.clear();
+            storeHeld(file, punches, e.unstored);
             // Stored in steps between employees only: each is stored whole or not at all.
             file.commitIfDue();
         }
