@@ -4,6 +4,7 @@
 #include "timeproc/calc_grid_view.h"
 #include "timeproc/calc_one_page.h"
 #include "timeproc/calc_printouts.h"
+#include "timeproc/page_buttons.h"
 #include "timeproc/run_progress_bar.h"
 #include "timeproc/time_window_state.h"
 
@@ -24,14 +25,6 @@ using timeproc::Rounding;
 using timeproc::ScheduleMode;
 
 namespace {
-
-QPushButton* hintedButton(const QString& caption, const QString& hint, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setToolTip(hint);
-    button->setStatusTip(hint);
-    return button;
-}
 
 // A group box of radio buttons, one a line, the first checked; ids in the order given.
 QGroupBox* optionGroup(const QString& title, const QStringList& options, QButtonGroup*& group, QWidget* parent)

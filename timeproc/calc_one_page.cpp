@@ -7,6 +7,7 @@
 #include "timeproc/calc_all_page.h"
 #include "timeproc/calc_grid_view.h"
 #include "timeproc/calc_printouts.h"
+#include "timeproc/page_buttons.h"
 #include "timeproc/punch_reports.h"
 #include "timeproc/time_reports.h"
 #include "timeproc/time_window_state.h"
@@ -62,14 +63,6 @@ private:
 };
 
 namespace {
-
-QPushButton* hintedButton(const QString& caption, const QString& hint, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setToolTip(hint);
-    button->setStatusTip(hint);
-    return button;
-}
 
 const QString AllRecordsStatus = QStringLiteral("Displaying all records and dates for employee.");
 
