@@ -112,7 +112,7 @@ CalcOnePage::CalcOnePage(TimeWindowState& state, QWidget* parent) : QWidget(pare
 
     auto* resultsBox = new QWidget;
     auto* resultsLayout = new QVBoxLayout(resultsBox);
-    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    resultsLayout->setContentsMargins(0, 8, 0, 0);  // apart from the status line above
     resultsLayout->addWidget(new QLabel(QStringLiteral("Calculation Result Grid"), resultsBox));
     resultsGrid_ = new CalcGridView(grid_, resultsBox);
     resultsLayout->addWidget(resultsGrid_);
@@ -156,11 +156,19 @@ CalcOnePage::CalcOnePage(TimeWindowState& state, QWidget* parent) : QWidget(pare
         openPunches();
         emptyResults();
     });
+    // The punch query is open while the window is.
+    connect(&state_, &TimeWindowState::windowOpened, this, &CalcOnePage::openPunches);
+    connect(&state_, &TimeWindowState::windowClosing, this, [this] { punches_.close(); });
     openPunches();
 }
 
 void CalcOnePage::openPunches()
 {
+    // Without an employee list (the window is closing) there is nothing to show.
+    if (!state_.employees().isActive()) {
+        punches_.close();
+        return;
+    }
     try {
         timeproc::openPunchSelection(punches_, state_.database(), state_.currentBadge(), selection_,
                                      state_.ui().shortDateFormat());

@@ -9,7 +9,9 @@
 #include "timeproc/run_progress_bar.h"
 #include "tools/sample_data.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -139,6 +141,40 @@ TEST_F(CalcPagesTest, FloatingCalculationTakesTheRoundingOfTheCalculateAllPage)
     all().scheduleOption(ScheduleMode::Floating)->setChecked(true);
     all().scheduleOption(ScheduleMode::Set)->setChecked(true);
     EXPECT_TRUE(all().roundingOption(Rounding::None)->isChecked());
+}
+
+// Edit > Copy and Paste: the current cell of the result grid (a pasted cell is what its
+// report then says) and the whole text of the From and To boxes.
+TEST_F(CalcPagesTest, CopyAndPasteOnTheResultGridAndTheDateBoxes)
+{
+    addWeek();
+    TimeProcessingWindow& w = window();
+    w.pages()->setCurrentWidget(&one());
+    one().setScheduleButton()->click();
+    const auto focus = [&](QWidget* widget) {
+        QApplication::setActiveWindow(&w);
+        widget->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    CalcGridView* grid = one().resultsGrid();
+    focus(grid);
+    grid->setCurrentCell(1, 2);
+    w.action(TimeProcessingWindow::Command::Copy)->trigger();
+    EXPECT_EQ(clipboard->text(), "7.750");
+    grid->setCurrentCell(1, 9);
+    clipboard->setText("seen");
+    w.action(TimeProcessingWindow::Command::Paste)->trigger();
+    EXPECT_EQ(one().results().text(1, 9), "seen");
+
+    focus(one().fromBox());
+    one().fromBox()->setSelection(0, 2);
+    w.action(TimeProcessingWindow::Command::Copy)->trigger();
+    EXPECT_EQ(clipboard->text(), "12/6/2026");
+    clipboard->setText("12/1/2026");
+    w.action(TimeProcessingWindow::Command::Paste)->trigger();
+    EXPECT_EQ(one().fromBox()->text(), "12/1/2026");
 }
 
 TEST_F(CalcPagesTest, CalculationGridReportAndPrintout)
