@@ -1,6 +1,7 @@
 #include "timeproc/calculate_all.h"
 
 #include "data/dataset.h"
+#include "data/schema.h"
 #include "data/table_file.h"
 #include "interaction/interaction.h"
 #include "timeproc/employee_list.h"
