@@ -1,0 +1,106 @@
+#include "timeproc/config_boxes.h"
+
+#include "data/date_check.h"
+#include "data/number_format.h"
+#include "data/schema.h"
+#include "timeproc/time_window_state.h"
+
+#include <QFocusEvent>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace quorva {
+
+namespace {
+
+// Checks the typed date of a box as its focus leaves, before the box writes it.
+class DateBoxCheck : public QObject {
+public:
+    DateBoxCheck(FieldLineEdit* box, Interaction& ui) : QObject(box), box_(box), ui_(ui) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_ && event->type() == QEvent::FocusOut && leavesWithinWindow(event))
+            check();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void check()
+    {
+        const QString typed = box_->text().trimmed();
+        if (typed == box_->binding().text() || typed.isEmpty())
+            return;
+        const DateFormat format = ui_.shortDateFormat();
+        if (const std::optional<QDate> date = readDateEntry(typed, format, ui_))
+            box_->setTextAndCommit(format.format(*date));
+        else
+            emit box_->binding().reload();  // the stored date again
+    }
+
+    FieldLineEdit* box_;
+    Interaction& ui_;
+};
+
+}  // namespace
+
+void openEmployeeDetail(Dataset& ds, TimeWindowState& state, const QString& table)
+{
+    ds.setDatabase(state.database());
+    ds.setDateFormat(state.ui().shortDateFormat());
+    ds.setQuery({table, {Condition::byParam(col::Badge, col::Badge)}, {}, true});
+    ds.setMaster(&state.employees());
+    ds.onNewRecord([&state](Dataset& row) {
+        const QString badge = state.currentBadge();
+        if (!badge.isEmpty())
+            row.field(col::Badge).setString(badge);
+    });
+    ds.open();
+}
+
+bool leavesWithinWindow(const QEvent* event)
+{
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+void makeDateBox(FieldLineEdit* box, Interaction& ui)
+{
+    const DateFormat format = ui.shortDateFormat();
+    const QString separator = QRegularExpression::escape(QString(format.separator));
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9%1]{0,10}").arg(separator)), box));
+    box->setPlaceholderText(format.pattern);
+    box->installEventFilter(new DateBoxCheck(box, ui));
+}
+
+void makeTimeBox(FieldLineEdit* box)
+{
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,2}(:[0-9]{0,2}(:[0-9]{0,2})?)?")), box));
+    box->setPlaceholderText(QStringLiteral("hh:mm:ss"));
+}
+
+void makeNumberBox(FieldLineEdit* box, int decimals)
+{
+    box->setAlignment(Qt::AlignRight);
+    // Runs after the box has loaded the field (its own connection comes first).
+    QObject::connect(&box->binding(), &FieldBinding::reload, box, [box, decimals] {
+        const FieldBinding& b = box->binding();
+        if (!b.available())
+            return;
+        try {
+            const Field f = b.dataset()->field(b.fieldName());
+            if (!f.isNull() && f.value().typeId() == QMetaType::Double) {
+                box->setText(formatFixed(f.asFloat(), decimals));
+                box->setCursorPosition(0);
+            }
+        } catch (const EngineError&) {
+            // A stored text that is no number shows as it is.
+        }
+    });
+    emit box->binding().reload();
+}
+
+}  // namespace quorva
