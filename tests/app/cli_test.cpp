@@ -709,7 +709,7 @@ TEST_F(ScheduleCliTest, ScheduleSetRunsTheBoxHandlersInTheOrderGiven)
          {"information: Type must be H (Hourly) or S (Salaried) only!"}, {"100:H,20.00,30.00,40.00,N,12/1/2026"}},
         {{"100", "Exempt (Y/N)=y"}, 0, {}, {"100:H,20.00,-,-,Y,-"}},
         {{"200", "Hourly Pay Rate=12", "Type=H"}, 0, {"information: Work Schedule row added for Employee 200."},
-         {"100:H,20.00,-,-,N,-", "200:H,12.00,18.00,24.00,N,-"}},
+         {"100:H,20.00,-,-,N,-", "200:H,12.00,18.00,24.00,-,-"}},
         // Refused values store nothing, not even the ones before them.
         {{"100", "Type=S", "Pay Date=13/1/2026"}, 1, {"error: Incorrect Month Entry! Month value must be 1 to 12."},
          {"100:H,20.00,-,-,N,-"}},
@@ -775,7 +775,9 @@ TEST_F(ScheduleCliTest, TimeclockBulkOperationsAskAndReport)
         QStringList out;
         QStringList rows;  // quorva6 Update and Password; "#####" for a new five-digit password
     };
-    const QString ask = "confirm: Assign Random Timeclock Passwords to All Employees";
+    // The question's line break prints as a blank.
+    const QString ask = "confirm: Assign Random Timeclock Passwords to All Employees "
+                        "(Note: This will ERASE ALL existing passwords)? -> ";
     const Case cases[] = {
         {{"timeclock", "update-from-index"}, 0, {"confirm: Update Timeclock Configuration from Index? -> No"},
          {"100:-,11111"}},
@@ -787,10 +789,10 @@ TEST_F(ScheduleCliTest, TimeclockBulkOperationsAskAndReport)
          {"confirm: Update Timeclock Configuration from Index? -> Yes",
           "information: Timeclock Configuration Updated."},
          {"100:-,11111", "300:12/12/2026,-"}},
-        {{"timeclock", "random-passwords"}, 0, {ask, "(Note: This will ERASE ALL existing passwords)? -> No"},
+        {{"timeclock", "random-passwords"}, 0, {ask + "No"},
          {"100:-,11111"}},
         {{"--yes", "timeclock", "random-passwords"}, 0,
-         {ask, "(Note: This will ERASE ALL existing passwords)? -> Yes", "information: Random Passwords Assigned."},
+         {ask + "Yes", "information: Random Passwords Assigned."},
          {"100:-,#####"}},
         {{"timeclock", "reset"}, 2, {}, {"100:-,11111"}},
     };
