@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -87,12 +88,20 @@ ScheduleConfigPage::ScheduleConfigPage(TimeWindowState& state, QWidget* parent) 
 
     auto* rates = new QGroupBox(tr("Overtime, Doubletime and Holiday"), body);
     auto* ratesGrid = new QGridLayout(rates);
-    for (int i = 0; i < rateColumns.size(); i += 2) {
-        auto* rate = buildBoxes({rateColumns[i]}, rates);
-        auto* pct = buildBoxes({rateColumns[i + 1]}, rates);
-        ratesGrid->addWidget(rate, i / 2, 0);
-        ratesGrid->addWidget(pct, i / 2, 1);
+    ratesGrid->setHorizontalSpacing(8);
+    for (int i = 0; i < rateColumns.size(); ++i) {
+        const int row = i / 2;
+        const int at = 3 * (i % 2);
+        auto* label = new QLabel(labelOf(rateColumns[i]), rates);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        FieldLineEdit* b = makeBox(rateColumns[i], rates);
+        label->setBuddy(b);
+        ratesGrid->addWidget(label, row, at);
+        ratesGrid->addWidget(b, row, at + 1);
     }
+    ratesGrid->setColumnMinimumWidth(2, 24);
+    ratesGrid->setColumnStretch(2, 1);
+    ratesGrid->setColumnStretch(5, 2);
     bodyLayout->addWidget(rates);
     bodyLayout->addStretch();
     scroll->setWidget(body);
@@ -136,7 +145,12 @@ ScheduleConfigPage::ScheduleConfigPage(TimeWindowState& state, QWidget* parent) 
     connect(print_, &QPushButton::clicked, this, &ScheduleConfigPage::printConfiguration);
 }
 
-ScheduleConfigPage::~ScheduleConfigPage() = default;
+ScheduleConfigPage::~ScheduleConfigPage()
+{
+    // The boxes outlive the page's own members; their focus leaving as they go runs nothing.
+    for (auto& [column, b] : boxes_)
+        b->removeEventFilter(this);
+}
 
 QWidget* ScheduleConfigPage::buildBoxes(const QStringList& columns, QWidget* parent)
 {
@@ -145,15 +159,18 @@ QWidget* ScheduleConfigPage::buildBoxes(const QStringList& columns, QWidget* par
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const QString& column : columns) {
-        auto* b = new FieldLineEdit(holder);
-        b->setObjectName(column);
-        const int width = b->fontMetrics().averageCharWidth() * (charsOf(column) + 2) + 14;
-        b->setFixedWidth(width);
-        form->addRow(labelOf(column), b);
-        boxes_[column] = b;
-    }
+    for (const QString& column : columns)
+        form->addRow(labelOf(column), makeBox(column, holder));
     return holder;
+}
+
+FieldLineEdit* ScheduleConfigPage::makeBox(const QString& column, QWidget* parent)
+{
+    auto* b = new FieldLineEdit(parent);
+    b->setObjectName(column);
+    b->setFixedWidth(b->fontMetrics().averageCharWidth() * (charsOf(column) + 2) + 14);
+    boxes_[column] = b;
+    return b;
 }
 
 FieldLineEdit* ScheduleConfigPage::box(const QString& column) const

@@ -41,6 +41,7 @@ protected:
 
 private:
     QWidget* buildBoxes(const QStringList& columns, QWidget* parent);
+    FieldLineEdit* makeBox(const QString& column, QWidget* parent);
     // Writes what was typed and posts a pending change; false after an error message.
     bool settle();
 

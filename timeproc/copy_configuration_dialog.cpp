@@ -41,11 +41,11 @@ CopyConfigurationDialog::CopyConfigurationDialog(const Database& database, const
     employees_.open();
     grid_ = new DataGridWidget(this);
     grid_->setDataset(&employees_);
-    grid_->setColumns({{col::Badge, {}, -1, 0},
-                       {col::LastName, {}, -1, 0},
-                       {col::FirstName, {}, -1, 0},
-                       {col::MI, {}, -1, 0},
-                       {col::Department, {}, -1, 0}});
+    grid_->setColumns({{col::Badge, {}, -1, 10},
+                       {col::LastName, {}, -1, 14},
+                       {col::FirstName, {}, -1, 12},
+                       {col::MI, {}, -1, 3},
+                       {col::Department, {}, -1, 18}});
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
     grid_->setToolTip(tr("Employee Index"));
@@ -61,7 +61,7 @@ CopyConfigurationDialog::CopyConfigurationDialog(const Database& database, const
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(all_, &QRadioButton::toggled, this, &CopyConfigurationDialog::followChoice);
     followChoice();
-    resize(520, 420);
+    resize(600, 440);
 }
 
 CopyConfigurationDialog::~CopyConfigurationDialog() = default;

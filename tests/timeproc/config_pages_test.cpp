@@ -9,6 +9,9 @@
 #include "timeproc/copy_configuration_dialog.h"
 #include "timeproc/timeclock_page.h"
 
+#include "tools/sample_data.h"
+
+#include <QDir>
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -254,6 +257,48 @@ TEST_F(ConfigPagesTest, CommentsFollowTheEmployeeAndTheDoubleClicksFillTheBoxes)
     page.memo()->setPlainText("new note");
     page.navigator()->click(NavButton::Post);
     EXPECT_EQ(column(tables::Comments, col::Badge), (QStringList{"200", "200"}));
+}
+
+// With sample data the three pages and the dialog fit the window at its first size and
+// larger, and every box shows its whole value; pictures go to $QUORVA_SCREENSHOT_DIR when set.
+TEST_F(ConfigPagesTest, PagesFitWithSampleData)
+{
+    const QString dir = home.file("sample");
+    SampleOptions options;
+    options.employees = 12;
+    options.days = 3;
+    options.today = ui.todayValue;
+    createSampleDataset(dir, options);
+    const Database sample(Connections(dir, dir), dir);
+    TimeProcessingWindow w(sample, ui);
+    w.show();
+    const QString shots = qEnvironmentVariable("QUORVA_SCREENSHOT_DIR");
+    const QList<QWidget*> pages{w.configPage(), w.commentsPage(), w.timeclockPage()};
+    for (const QSize size : {QSize(1000, 640), QSize(1280, 800)}) {
+        w.resize(size);
+        for (QWidget* page : pages) {
+            w.pages()->setCurrentWidget(page);
+            QApplication::processEvents();
+            SCOPED_TRACE(w.pages()->tabText(w.pages()->currentIndex()).toStdString());
+            EXPECT_GE(w.width(), w.minimumSizeHint().width());
+            for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+                if (!box->isVisible())
+                    continue;
+                const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room) << box->objectName().toStdString();
+            }
+            if (!shots.isEmpty())
+                w.grab().save(QDir(shots).filePath(QStringLiteral("timeproc-%1-%2.png")
+                                                       .arg(page->metaObject()->className())
+                                                       .arg(size.width())));
+        }
+    }
+    CopyConfigurationDialog dialog(sample, state().currentBadge().isEmpty() ? "1001" : w.state().currentBadge());
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
+    if (!shots.isEmpty())
+        dialog.grab().save(QDir(shots).filePath(QStringLiteral("copy-configuration.png")));
 }
 
 }  // namespace
