@@ -105,6 +105,9 @@ ScheduleConfigPage::ScheduleConfigPage(TimeWindowState& state, QWidget* parent) 
     bodyLayout->addWidget(rates);
     bodyLayout->addStretch();
     scroll->setWidget(body);
+    // The form sits on the page's own background, like the navigator and buttons around it.
+    scroll->viewport()->setAutoFillBackground(false);
+    body->setAutoFillBackground(false);
     outer->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
