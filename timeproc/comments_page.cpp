@@ -16,12 +16,7 @@ TimeCommentsPage::TimeCommentsPage(TimeWindowState& state, QWidget* parent) : QW
     Interaction& ui = state.ui();
     openEmployeeDetail(comments_, state, tables::Comments);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    nav_ = new NavigatorWidget(this);
-    nav_->setDataset(&comments_);
-    nav_->setErrorHandler([&ui](const QString& m) { ui.error(m); });
-    layout->addWidget(nav_);
+    QVBoxLayout* layout = pageLayout(this, comments_, ui, &nav_);
 
     auto* row = new QHBoxLayout;
     auto* badgeLabel = new QLabel(tr("Badge/ID#"), this);

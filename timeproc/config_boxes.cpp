@@ -1,6 +1,7 @@
 #include "timeproc/config_boxes.h"
 
 #include "data/date_check.h"
+#include "data/navigator_widget.h"
 #include "data/number_format.h"
 #include "data/schema.h"
 #include "timeproc/time_window_state.h"
@@ -8,6 +9,7 @@
 #include <QFocusEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 namespace quorva {
 
@@ -57,6 +59,35 @@ void openEmployeeDetail(Dataset& ds, TimeWindowState& state, const QString& tabl
             row.field(col::Badge).setString(badge);
     });
     ds.open();
+}
+
+QVBoxLayout* pageLayout(QWidget* page, Dataset& ds, Interaction& ui, NavigatorWidget** navigator)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* nav = new NavigatorWidget(page);
+    nav->setDataset(&ds);
+    nav->setErrorHandler([&ui](const QString& m) { ui.error(m); });
+    layout->addWidget(nav);
+    *navigator = nav;
+    return layout;
+}
+
+bool settleRow(const QList<FieldLineEdit*>& boxes, Dataset& ds, Interaction& ui)
+{
+    for (FieldLineEdit* b : boxes)
+        if (!b->commit())
+            return false;
+    try {
+        if (ds.isActive())
+            ds.checkBrowseMode();
+        return true;
+    } catch (const EngineError& e) {
+        ui.error(e.message());
+        return false;
+    } catch (const Abort&) {
+        return false;
+    }
 }
 
 bool leavesWithinWindow(const QEvent* event)

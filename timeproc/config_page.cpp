@@ -60,11 +60,8 @@ int charsOf(const QString& column)
 ScheduleConfigPage::ScheduleConfigPage(TimeWindowState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
     Interaction& ui = state.ui();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
-    nav_ = new NavigatorWidget(this);
-    nav_->setErrorHandler([&ui](const QString& m) { ui.error(m); });
-    outer->addWidget(nav_);
+    openEmployeeDetail(schedule_, state, tables::WorkSchedule);
+    QVBoxLayout* outer = pageLayout(this, schedule_, ui, &nav_);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -124,8 +121,6 @@ ScheduleConfigPage::ScheduleConfigPage(TimeWindowState& state, QWidget* parent) 
     buttons->addStretch();
     outer->addLayout(buttons);
 
-    openEmployeeDetail(schedule_, state, tables::WorkSchedule);
-    nav_->setDataset(&schedule_);
     for (auto& [column, b] : boxes_) {
         b->bind(&schedule_, column);
         b->binding().setErrorHandler([&ui](const QString& m) { ui.error(m); });
@@ -199,19 +194,10 @@ bool ScheduleConfigPage::eventFilter(QObject* watched, QEvent* event)
 
 bool ScheduleConfigPage::settle()
 {
+    QList<FieldLineEdit*> boxes;
     for (auto& [column, b] : boxes_)
-        if (!b->commit())
-            return false;
-    try {
-        if (schedule_.isActive())
-            schedule_.checkBrowseMode();
-        return true;
-    } catch (const EngineError& e) {
-        state_.ui().error(e.message());
-        return false;
-    } catch (const Abort&) {
-        return false;
-    }
+        boxes << b;
+    return settleRow(boxes, schedule_, state_.ui());
 }
 
 void ScheduleConfigPage::stampBadge()

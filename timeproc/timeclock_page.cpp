@@ -19,12 +19,7 @@ TimeclockConfigPage::TimeclockConfigPage(TimeWindowState& state, QWidget* parent
     Interaction& ui = state.ui();
     openEmployeeDetail(config_, state, tables::TimeclockConfig);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    nav_ = new NavigatorWidget(this);
-    nav_->setDataset(&config_);
-    nav_->setErrorHandler([&ui](const QString& m) { ui.error(m); });
-    layout->addWidget(nav_);
+    QVBoxLayout* layout = pageLayout(this, config_, ui, &nav_);
 
     auto* group = new QGroupBox(tr("Timeclock Configuration"), this);
     auto* form = new QFormLayout(group);
@@ -70,19 +65,7 @@ TimeclockConfigPage::~TimeclockConfigPage() = default;
 
 bool TimeclockConfigPage::settle()
 {
-    for (FieldLineEdit* b : {badge_, update_, comment_, password_})
-        if (!b->commit())
-            return false;
-    try {
-        if (config_.isActive())
-            config_.checkBrowseMode();
-        return true;
-    } catch (const EngineError& e) {
-        state_.ui().error(e.message());
-        return false;
-    } catch (const Abort&) {
-        return false;
-    }
+    return settleRow({badge_, update_, comment_, password_}, config_, state_.ui());
 }
 
 void TimeclockConfigPage::refreshAfter()

@@ -63,14 +63,6 @@ protected:
         });
     }
 
-    void addTimeclockRow(const QString& badge, const QString& password)
-    {
-        auto ds = open(tables::TimeclockConfig);
-        ds->append();
-        ds->field(col::Badge).setString(badge);
-        ds->field(col::Password).setString(password);
-        ds->post();
-    }
 };
 
 TEST_F(ConfigPagesTest, TypeBoxCorrectsTheTypeAndSalaryGivesTheRates)

@@ -43,15 +43,6 @@ protected:
         return out;
     }
 
-    void setTimeclockRow(const QString& badge, const QString& password)
-    {
-        auto ds = open(tables::TimeclockConfig);
-        ds->append();
-        ds->field(col::Badge).setString(badge);
-        if (!password.isEmpty())
-            ds->field(col::Password).setString(password);
-        ds->post();
-    }
 
     int rowCount(const QString& table) { return open(table)->rowCount(); }
 
@@ -240,7 +231,7 @@ TEST_F(ScheduleConfigTest, UpdateFromIndexDatesTheListsRowsAndKeepsPasswords)
     addEmployee("100", "Shop");
     addEmployee("200", "Shop");
     addEmployee("300", "Office");
-    setTimeclockRow("100", "55555");
+    addTimeclockRow("100", "55555");
 
     EXPECT_EQ(updateTimeclockFromIndex(db, QString("Shop"), ui), RunStatus::Declined);
     EXPECT_EQ(rowCount(tables::TimeclockConfig), 1);
@@ -258,7 +249,7 @@ TEST_F(ScheduleConfigTest, UpdateFromIndexDatesTheListsRowsAndKeepsPasswords)
 TEST_F(ScheduleConfigTest, RandomPasswordsAreFiveDigitsAndReplaceEveryPassword)
 {
     for (const char* badge : {"1", "2", "3", "4", "5", "6"})
-        setTimeclockRow(badge, "old");
+        addTimeclockRow(badge, "old");
     ui.confirmAnswers = {true};
     EXPECT_EQ(assignRandomPasswords(db, ui), RunStatus::Done);
     EXPECT_EQ(ui.log, (QStringList{"confirm: Assign Random Timeclock Passwords to All Employees\n"
