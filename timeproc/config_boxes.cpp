@@ -32,7 +32,7 @@ private:
     void check()
     {
         const QString typed = box_->text().trimmed();
-        if (typed == box_->binding().text() || typed.isEmpty())
+        if (!box_->binding().available() || typed == box_->binding().text() || typed.isEmpty())
             return;
         const DateFormat format = ui_.shortDateFormat();
         if (const std::optional<QDate> date = readDateEntry(typed, format, ui_))
