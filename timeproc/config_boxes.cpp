@@ -59,6 +59,32 @@ void openEmployeeDetail(Dataset& ds, TimeWindowState& state, const QString& tabl
             row.field(col::Badge).setString(badge);
     });
     ds.open();
+    followWindow(ds, state);
+}
+
+void followWindow(Dataset& ds, TimeWindowState& state)
+{
+    QObject::connect(&state, &TimeWindowState::windowClosing, &ds, [&ds, &state] {
+        try {
+            if (ds.isActive())
+                ds.checkBrowseMode();
+        } catch (const EngineError& e) {
+            state.ui().error(e.message());
+        } catch (const Abort&) {
+        }
+        if (ds.state() == DatasetState::Edit || ds.state() == DatasetState::Insert)
+            ds.cancel();
+        ds.close();
+    });
+    QObject::connect(&state, &TimeWindowState::windowOpened, &ds, [&ds, &state] {
+        if (ds.isActive())
+            return;
+        try {
+            ds.open();
+        } catch (const EngineError& e) {
+            state.ui().error(e.message());
+        }
+    });
 }
 
 QVBoxLayout* pageLayout(QWidget* page, Dataset& ds, Interaction& ui, NavigatorWidget** navigator)

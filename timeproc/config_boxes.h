@@ -18,6 +18,10 @@ class TimeWindowState;
 // an employee's empty result is given the employee's Badge/ID#, so it stays the employee's.
 void openEmployeeDetail(Dataset& ds, TimeWindowState& state, const QString& table);
 
+// The dataset opens and closes with the window: a change still pending when it closes is
+// posted (or, refused with a message, dropped).
+void followWindow(Dataset& ds, TimeWindowState& state);
+
 // A page's column of widgets, starting with a navigator over `ds` whose engine errors are
 // shown as messages.
 QVBoxLayout* pageLayout(QWidget* page, Dataset& ds, Interaction& ui, NavigatorWidget** navigator);

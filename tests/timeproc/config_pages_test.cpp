@@ -251,6 +251,23 @@ TEST_F(ConfigPagesTest, CommentsFollowTheEmployeeAndTheDoubleClicksFillTheBoxes)
     EXPECT_EQ(column(tables::Comments, col::Badge), (QStringList{"200", "200"}));
 }
 
+TEST_F(ConfigPagesTest, RowsCloseWithTheWindowKeepingWhatWasTypedAndOpenAgainWithIt)
+{
+    addEmployee("100");
+    addSchedule("100");
+    ScheduleConfigPage& page = config();
+    QTest::keyClicks(page.box(col::Comment), "nights");
+    window().reject();
+    EXPECT_FALSE(page.schedule().isActive());
+    EXPECT_FALSE(window().timeclockPage()->config().isActive());
+    EXPECT_EQ(column(tables::WorkSchedule, col::Comment), QStringList{"nights"});
+
+    addTimeclockRow("100", "22222");
+    window().show();
+    EXPECT_EQ(shown(col::Comment), "nights");
+    EXPECT_EQ(window().timeclockPage()->passwordBox()->text(), "22222");
+}
+
 // With sample data the three pages and the dialog fit the window at its first size and
 // larger, and every box shows its whole value; pictures go to $QUORVA_SCREENSHOT_DIR when set.
 TEST_F(ConfigPagesTest, PagesFitWithSampleData)
