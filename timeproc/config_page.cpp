@@ -6,6 +6,7 @@
 #include "reports/report_layouts.h"
 #include "timeproc/config_boxes.h"
 #include "timeproc/copy_configuration_dialog.h"
+#include "timeproc/page_buttons.h"
 #include "timeproc/schedule_config.h"
 #include "timeproc/schedule_report.h"
 #include "timeproc/time_window_state.h"
@@ -108,16 +109,12 @@ ScheduleConfigPage::ScheduleConfigPage(TimeWindowState& state, QWidget* parent) 
     outer->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
-    copy_ = new QPushButton(tr("Copy Config to Other Employee"), this);
-    copy_->setToolTip(tr("Copy this Work Schedule to another employee or to all employees"));
-    save_ = new QPushButton(tr("Save to Text file"), this);
-    save_->setToolTip(tr("Save this Work Schedule to a text file"));
-    print_ = new QPushButton(tr("Print Configuration"), this);
-    print_->setToolTip(tr("Print this Work Schedule"));
-    for (QPushButton* b : {copy_, save_, print_}) {
-        b->setStatusTip(b->toolTip());
+    copy_ = hintedButton(tr("Copy Config to Other Employee"),
+                         tr("Copy this Work Schedule to another employee or to all employees"), this);
+    save_ = hintedButton(tr("Save to Text file"), tr("Save this Work Schedule to a text file"), this);
+    print_ = hintedButton(tr("Print Configuration"), tr("Print this Work Schedule"), this);
+    for (QPushButton* b : {copy_, save_, print_})
         buttons->addWidget(b);
-    }
     buttons->addStretch();
     outer->addLayout(buttons);
 

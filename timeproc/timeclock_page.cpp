@@ -3,6 +3,7 @@
 #include "data/navigator_widget.h"
 #include "data/schema.h"
 #include "timeproc/config_boxes.h"
+#include "timeproc/page_buttons.h"
 #include "timeproc/schedule_config.h"
 #include "timeproc/time_window_state.h"
 
@@ -45,14 +46,12 @@ TimeclockConfigPage::TimeclockConfigPage(TimeWindowState& state, QWidget* parent
     layout->addWidget(group);
 
     auto* buttons = new QHBoxLayout;
-    fromIndex_ = new QPushButton(tr("Update Configuration To Employee Index"), this);
-    fromIndex_->setToolTip(tr("Give every employee of the list a Timeclock Configuration row dated today"));
-    random_ = new QPushButton(tr("Assign Random Timeclock Passwords"), this);
-    random_->setToolTip(tr("Give every employee a new random five-digit timeclock password"));
-    for (QPushButton* b : {fromIndex_, random_}) {
-        b->setStatusTip(b->toolTip());
-        buttons->addWidget(b);
-    }
+    fromIndex_ = hintedButton(tr("Update Configuration To Employee Index"),
+                              tr("Give every employee of the list a Timeclock Configuration row dated today"), this);
+    random_ = hintedButton(tr("Assign Random Timeclock Passwords"),
+                           tr("Give every employee a new random five-digit timeclock password"), this);
+    buttons->addWidget(fromIndex_);
+    buttons->addWidget(random_);
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addStretch();
