@@ -114,7 +114,10 @@ TEST_F(ReportCliTest, ScheduleReportIsWrittenAndTablesAreNeverReplaced)
     const QString out = home.file("schedule.txt");
     test::ProgramRun r = cli({"report", "schedule", "1001", "--out", out});
     EXPECT_EQ(r.status, 0) << r.out.join('\n').toStdString();
-    EXPECT_TRUE(QFile::exists(out));
+    const QStringList lines = test::readTextLines(out);
+    EXPECT_EQ(lines.mid(0, 3), (QStringList{"Quorva Timeclock Schedule Configuration", "For Employee Badge/ID#: 1001",
+                                            "Saved on: 12/12/2026 at 09:30:05"}));
+    EXPECT_TRUE(lines.contains("Type (Hourly/Salaried): H")) << lines.join('\n').toStdString();
 
     const QString table = data() + "/QUORVA7.DB";
     QFile file(table);
