@@ -16,6 +16,13 @@
 
 namespace quorva {
 
+namespace timeproc {
+struct CalcAllResult;
+class CalcGrid;
+enum class ScheduleMode;
+enum class Rounding;
+}  // namespace timeproc
+
 class TimeWindowState : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +66,18 @@ public:
     print::PrintStamp printStamp() const;
 
     static QString caption() { return QStringLiteral("Import to Quorva"); }
+
+    // The program's directory (ADVANCE.LOG lies there): the local connection's directory.
+    QString programDirectory() const { return database_.connections().resolve(LocalConnection); }
+
+    // The statistics run Calculate All and the one-employee calculation for their pages. The
+    // Calculate All page gives its schedule options (unset: set schedule, unrounded) and
+    // shows the dates and result of a statistics run over all employees; the Calculate One
+    // page shows the dates and grid of a statistics run for the selected employee.
+    std::function<std::pair<timeproc::ScheduleMode, timeproc::Rounding>()> calcAllOptions;
+    std::function<void(const QString& start, const QString& end, const timeproc::CalcAllResult& result)>
+        showCalcAllRun;
+    std::function<void(const QString& from, const QString& to, const timeproc::CalcGrid& grid)> showCalcOneRun;
 
 signals:
     // The employee list's current row moved to another employee (or the list was re-read).
