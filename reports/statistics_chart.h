@@ -6,7 +6,7 @@
 
 #include <QChartView>
 
-class QBarCategoryAxis;
+class QCategoryAxis;
 class QBarSet;
 class QValueAxis;
 
@@ -28,7 +28,8 @@ public:
 
 private:
     QBarSet* bars_ = nullptr;
-    QBarCategoryAxis* employees_ = nullptr;
+    QCategoryAxis* employees_ = nullptr;
+    QStringList names_;
     QValueAxis* percent_ = nullptr;
 };
 

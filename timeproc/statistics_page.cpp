@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -68,9 +67,10 @@ StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidge
     optionLayout->addStretch();
 
     auto* file = new QGroupBox(QStringLiteral("File Save Info"), this);
-    fileLabel_ = new QLabel(noFileText(), file);
-    fileLabel_->setWordWrap(true);
-    fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path scrolls in its box instead of widening the page.
+    fileLabel_ = new QLineEdit(noFileText(), file);
+    fileLabel_->setReadOnly(true);
+    fileLabel_->setFrame(false);
     specifyFile_ = button(QStringLiteral("Specify File"), QStringLiteral("Choose the file the results are saved to"), file);
     saveResults_ = button(QStringLiteral("Save Results"), QStringLiteral("Save the results shown to the specified file"),
                           file);
@@ -96,7 +96,10 @@ StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidge
     grid_->setHorizontalHeaderLabels(timeproc::StatisticsResult::header());
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    // The badge and percentage take what they need, the six sums share the rest alike.
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     auto* resultLayout = new QVBoxLayout(results);
     resultLayout->addWidget(grid_);
 
@@ -116,15 +119,15 @@ StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidge
     layout->addWidget(results, 1);
 }
 
-QString StatisticsPage::fileName() const
-{
-    return fileLabel_->text() == noFileText() ? QString() : fileLabel_->text();
-}
-
 void StatisticsPage::specifyFile()
 {
-    if (const std::optional<QString> chosen = state_.askReportFile(); chosen && !chosen->isEmpty())
-        fileLabel_->setText(*chosen);
+    const std::optional<QString> chosen = state_.askReportFile();
+    if (chosen && !chosen->isEmpty()) {
+        fileName_ = *chosen;
+        fileLabel_->setText(fileName_);
+        fileLabel_->setToolTip(fileName_);
+        fileLabel_->setCursorPosition(0);
+    }
 }
 
 void StatisticsPage::calculate()
@@ -138,7 +141,7 @@ void StatisticsPage::calculate()
     if (state_.calcAllOptions)
         std::tie(options.mode, options.rounding) = state_.calcAllOptions();
     options.saveToFile = saveToFile_->isChecked();
-    options.fileName = fileName();
+    options.fileName = fileName_;
     const bool many = options.scope != timeproc::StatisticsScope::SelectedEmployee;
     if (many)
         options.progress = progress_;
@@ -241,7 +244,7 @@ void StatisticsPage::printGrid(const QString& question)
 
 void StatisticsPage::saveResults()
 {
-    const QString path = fileName();
+    const QString path = fileName_;
     if (path.isEmpty()) {
         state_.ui().error(QStringLiteral("No Text File Specified! Please specify one and try again."));
         return;

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -29,7 +28,8 @@ public:
     QCheckBox* saveToFileBox() const { return saveToFile_; }
     QCheckBox* createChartBox() const { return createChart_; }
     QCheckBox* printReportBox() const { return printReport_; }
-    QLabel* fileLabel() const { return fileLabel_; }
+    // The chosen file's name, "(No File Specified)" until one is chosen.
+    QLineEdit* fileLabel() const { return fileLabel_; }
     QTableWidget* resultGrid() const { return grid_; }
     QPushButton* calculateButton() const { return calculate_; }
     QPushButton* printButton() const { return print_; }
@@ -51,7 +51,6 @@ public:
     static QString noFileText() { return QStringLiteral("(No File Specified)"); }
 
 private:
-    QString fileName() const;
     void showResult(const timeproc::StatisticsResult& result);
     void showChart(const timeproc::StatisticsResult& result);
     void printGrid(const QString& question);
@@ -63,7 +62,8 @@ private:
     QCheckBox* saveToFile_ = nullptr;
     QCheckBox* createChart_ = nullptr;
     QCheckBox* printReport_ = nullptr;
-    QLabel* fileLabel_ = nullptr;
+    QLineEdit* fileLabel_ = nullptr;
+    QString fileName_;
     QPushButton* specifyFile_ = nullptr;
     QPushButton* saveResults_ = nullptr;
     QTableWidget* grid_ = nullptr;

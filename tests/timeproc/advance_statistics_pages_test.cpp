@@ -258,6 +258,13 @@ TEST_F(RunPagesTest, Screenshots)
     };
     w.pages()->setCurrentWidget(w.advancePage());
     shoot(&w, "timeproc-advance");
+    // A run over everyone, pictured at its first employee and stopped there.
+    w.advancePage()->scopeGroup()->allEmployees()->click();
+    QTimer::singleShot(0, &w, [&] {
+        shoot(&w, "timeproc-advance-running");
+        w.advancePage()->progressBar()->cancelButton()->click();
+    });
+    w.advancePage()->createButton()->click();
     w.pages()->setCurrentWidget(w.statisticsPage());
     w.statisticsPage()->startDate()->setText(ui.format.format(ui.todayValue.addDays(-13)));
     ui.confirmAnswers = {true};
