@@ -174,14 +174,11 @@ RunStatus runStatistics(const Database& db, const StatisticsOptions& options, In
                                  options.scope == StatisticsScope::Department ? options.department : std::nullopt,
                                  options.mode, options.rounding, std::nullopt, options.progress};
         // Declining Calculate All leaves its grid as it was; the statistics are taken from it.
-        // A stopped Calculate All has no whole result to sum: the statistics stop with it.
+        // A stopped Calculate All has no whole result to sum: the statistics stop with it,
+        // after its own message that it was stopped.
         const RunStatus calculated = calculateAll(db, all, ui, run.calculateAll);
-        if (calculated == RunStatus::Failed)
-            return RunStatus::Failed;
-        if (calculated == RunStatus::Cancelled) {
-            ui.information(QStringLiteral("Statistics Calculation Cancelled."));
-            return RunStatus::Cancelled;
-        }
+        if (calculated == RunStatus::Failed || calculated == RunStatus::Cancelled)
+            return calculated;
         run.result = statisticsOfCalculateAll(run.calculateAll.grid);
         info.department = run.calculateAll.info.department;
     }
