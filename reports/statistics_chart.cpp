@@ -32,12 +32,8 @@ double roundStep(double step)
 
 StatisticsChartView::StatisticsChartView(QWidget* parent) : QChartView(parent)
 {
-    setRenderHint(QPainter::Antialiasing);
+    applyChartLook(*this);
     QChart* c = chart();
-    c->setBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
-    c->setPlotAreaBackgroundBrush(Qt::white);
-    c->setPlotAreaBackgroundVisible(true);
-    c->setAnimationOptions(QChart::NoAnimation);
     c->legend()->hide();
     c->setMargins(QMargins(4, 4, 4, 4));
 
