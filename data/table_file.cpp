@@ -60,11 +60,18 @@ qint64 steadyMs()
 const int memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
 // Every view of one employee's rows selects by Badge/ID#: an index makes that a lookup
-// instead of a scan of the whole table. Rows keep their stored order all the same.
+// instead of a scan of the whole table. Rows keep their stored order all the same. Views
+// sorted by Badge/ID# order without letter case (COLLATE NOCASE, then rowid); a second index
+// in that collation hands them the order ready made, so a grid over a long ledger shows its
+// first rows without sorting the table. The lookup needs the first (binary) one: an equality
+// of the column's own collation cannot use a NOCASE index.
 QByteArray employeeIndexSql(const QString& table)
 {
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Badge/ID#\")")
-        .arg(quoteIdentifier(table + QStringLiteral("_badge")), quoteIdentifier(table))
+    const QString quoted = quoteIdentifier(table);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Badge/ID#\");"
+                          "CREATE INDEX IF NOT EXISTS %3 ON %2 (\"Badge/ID#\" COLLATE NOCASE);")
+        .arg(quoteIdentifier(table + QStringLiteral("_badge")), quoted,
+             quoteIdentifier(table + QStringLiteral("_badge_nocase")))
         .toUtf8();
 }
 

@@ -20,6 +20,7 @@
 #include "shell/password_dialogs.h"
 #include "timeclock/current_punches_window.h"
 #include "timeclock/timeclock_window.h"
+#include "timeproc/time_processing_window.h"
 #include "tools/raw_data_window.h"
 
 namespace quorva {
@@ -50,6 +51,7 @@ void ToolWindowHost::wireCommands()
     c.wire(Cmd::AnniversaryUpdates, [this] { anniversaryUpdates(); });
     c.wire(Cmd::LatestRecords, [this] { showLatestRecords(); });
     c.wire(Cmd::QueryChart, [this] { queryChart(); });
+    c.wire(Cmd::ImportUtility, [this] { importUtility(); });
     c.wire(Cmd::InternalTimeclock, [this] { internalTimeclock(); });
     c.wire(Cmd::CurrentClockPunches, [this] { showCurrentPunches(); });
     c.wire(Cmd::CalendarWindow, [this] { showCalendar(); });
@@ -146,6 +148,22 @@ void ToolWindowHost::queryChart()
     runToolWindow(Cmd::QueryChart, {}, [this] {
         return std::make_unique<QueryWindow>(views_.database(), ui_,
                                              [this](print::Printout p) { window_.printing().print(std::move(p)); }, &window_);
+    });
+}
+
+void ToolWindowHost::importUtility()
+{
+    ToolSteps steps;
+    steps.saveSettingsFirst = true;
+    steps.rereadAfter = true;
+    runToolWindow(Cmd::ImportUtility, steps, [this] {
+        auto window = std::make_unique<TimeProcessingWindow>(views_.database(), ui_, &window_);
+        TimeWindowState& state = window->state();
+        state.print = [this](print::Printout p) { window_.printing().print(std::move(p)); };
+        state.printerSetup = [this] { window_.printing().printerSetup(); };
+        state.chooseFont = [this] { window_.printing().chooseFont(); };
+        state.askDepartment = [this] { return departmentList()->choose(); };
+        return window;
     });
 }
 

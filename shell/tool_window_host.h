@@ -88,6 +88,7 @@ private:
     void fileClearing();
     void massUpdates();
     void queryChart();
+    void importUtility();
     void anniversaryUpdates();
     void showLatestRecords();
     void departmentListWindow();

@@ -6,7 +6,9 @@
 #include "timeproc/time_window_state.h"
 
 #include <QDialog>
+#include <map>
 
+class QAction;
 class QTabWidget;
 
 namespace quorva {
@@ -15,6 +17,7 @@ class AdvancePage;
 class CalcAllPage;
 class CalcOnePage;
 class DataGridWidget;
+class NavigatorWidget;
 class OtherTablePage;
 class PunchesPage;
 class ScheduleConfigPage;
@@ -32,6 +35,7 @@ public:
     TimeWindowState& state() { return *state_; }
     QTabWidget* pages() const { return pages_; }
     DataGridWidget* employeeGrid() const { return employeeGrid_; }
+    NavigatorWidget* employeeNavigator() const { return navigator_; }
 
     CalcAllPage* calcAllPage() const { return calcAll_; }
     PunchesPage* punchesPage() const { return punches_; }
@@ -44,10 +48,35 @@ public:
     TimeTextPage* textPage() const { return text_; }
     OtherTablePage* otherPage() const { return other_; }
 
+    // The menus' commands, for their menu items and for tests.
+    enum class Command { Refresh, PrinterSetup, PrintingFont, Exit, Copy, Paste, FindBadge, FindLastName };
+    QAction* action(Command command) const;
+
+    // Find: asks for a Badge/ID# or a last name and moves the employee list to the first row
+    // that holds it, compared in upper case.
+    void findEmployee(bool byBadge);
+    // Edit > Copy and Paste, on the control that has the focus: a grid's selected field, a
+    // memo's selection (at its caret), another table's current cell, the whole text of an
+    // edit box marked for it (the property quorvaWholeTextCopy); nothing for anything else.
+    void copy();
+    void paste();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    QWidget* createEmployeeList();
+    void createMenus();
+    void refreshData();
+
     TimeWindowState* state_ = nullptr;
     QTabWidget* pages_ = nullptr;
     DataGridWidget* employeeGrid_ = nullptr;
+    NavigatorWidget* navigator_ = nullptr;
+    std::map<Command, QAction*> actions_;
+    bool viewsOpen_ = false;
     CalcAllPage* calcAll_ = nullptr;
     PunchesPage* punches_ = nullptr;
     CalcOnePage* calcOne_ = nullptr;

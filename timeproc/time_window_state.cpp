@@ -22,7 +22,13 @@ TimeWindowState::TimeWindowState(const Database& database, Interaction& ui, QObj
         lastBadge_ = currentBadge();
         emit employeeChanged(lastBadge_);
     });
-    openEmployees();
+    // A table that cannot be opened is reported and the list stays empty; the window still
+    // opens, so its other pages can be used.
+    try {
+        openEmployees();
+    } catch (const EngineError& e) {
+        ui_.error(e.message());
+    }
 }
 
 TimeWindowState::~TimeWindowState() = default;
@@ -46,7 +52,36 @@ QString TimeWindowState::currentBadge() const
 
 void TimeWindowState::refreshEmployees()
 {
-    employees_.refresh();
+    if (employees_.isActive())
+        employees_.refresh();
+    else
+        openEmployees();
+}
+
+QString TimeWindowState::employeeListHint() const
+{
+    return department_ ? QStringLiteral("Employee Index, Department: ") + *department_
+                       : QStringLiteral("Employee Index, All Departments");
+}
+
+void TimeWindowState::openViews()
+{
+    if (viewsClosed_) {
+        viewsClosed_ = false;
+        try {
+            openEmployees();
+        } catch (const EngineError& e) {
+            ui_.error(e.message());
+        }
+    }
+    emit windowOpened();
+}
+
+void TimeWindowState::closeViews()
+{
+    emit windowClosing();
+    employees_.close();
+    viewsClosed_ = true;
 }
 
 void TimeWindowState::applyDepartment(const std::optional<QString>& department)

@@ -52,6 +52,15 @@ public:
     bool switchingGroups() const { return switchingGroups_; }
     // The department list dialog: the chosen department, nullopt when nothing was chosen.
     std::function<std::optional<QString>()> askDepartment;
+    // The employee list's hint: "Employee Index, All Departments" or "Employee Index,
+    // Department: " + the department.
+    QString employeeListHint() const;
+
+    // The window was shown: the employee list opens (when closed) and windowOpened tells the
+    // pages to open their views. The window closes: windowClosing tells the pages to close
+    // theirs, then the employee list closes.
+    void openViews();
+    void closeViews();
 
     // The save dialog of every report ("Save As...", text files): the chosen file, nullopt
     // when cancelled.
@@ -64,6 +73,9 @@ public:
     // The printing of the main window: runs a printout through the printing status window.
     std::function<void(print::Printout)> print;
     print::PrintStamp printStamp() const;
+    // The main window's Printer Setup and Set Printing Font; unset, the menu items do nothing.
+    std::function<void()> printerSetup;
+    std::function<void()> chooseFont;
 
     static QString caption() { return QStringLiteral("Import to Quorva"); }
 
@@ -87,6 +99,9 @@ signals:
     void departmentChanged(const std::optional<QString>& department);
     // The window's caption, while a report is written and after.
     void captionChanged(const QString& caption);
+    // The window was shown (views open) or is closing (views close).
+    void windowOpened();
+    void windowClosing();
 
 private:
     void openEmployees();
@@ -98,6 +113,7 @@ private:
     std::optional<QString> department_;
     QString lastBadge_;
     bool switchingGroups_ = false;
+    bool viewsClosed_ = false;  // closed with the window; opened again when it is shown
 };
 
 }  // namespace quorva

@@ -64,8 +64,7 @@ TEST_F(MainWindowTest, StoredViewsModesAndChecksAreApplied)
     EXPECT_TRUE(w->action(Cmd::TimeDatabasesOpen)->isChecked());
     EXPECT_TRUE(w->views().workSchedule().isActive());
     EXPECT_TRUE(w->action(Cmd::SortUnsorted)->isChecked());
-    // The time processing window is not built: its command is present but disabled.
-    EXPECT_FALSE(w->action(Cmd::ImportUtility)->isEnabled());
+    EXPECT_TRUE(w->action(Cmd::ImportUtility)->isEnabled());
     EXPECT_EQ(w->toolbar()->actions().size() - 6, 24);  // 24 buttons and 6 separators
 }
 
