@@ -1,6 +1,7 @@
 #include "timeproc/advance_page.h"
 
 #include "timeproc/advance_punches.h"
+#include "timeproc/date_box.h"
 #include "timeproc/employee_list.h"
 #include "timeproc/employee_scope_group.h"
 #include "timeproc/run_progress_bar.h"
@@ -35,6 +36,8 @@ AdvancePage::AdvancePage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     start_->setToolTip(QStringLiteral("Enter Starting Date for Punch Entries"));
     end_ = new QLineEdit(today, this);
     end_->setToolTip(QStringLiteral("Enter Ending Date for Punch Entries"));
+    fitDateBox(start_);
+    fitDateBox(end_);
     auto* dates = new QGroupBox(QStringLiteral("Date Range"), this);
     auto* dateLayout = new QFormLayout(dates);
     dateLayout->addRow(QStringLiteral("Start Date:"), start_);

@@ -4,6 +4,7 @@
 #include "reports/report_layouts.h"
 #include "reports/statistics_chart.h"
 #include "shell/guarded_run.h"
+#include "timeproc/date_box.h"
 #include "timeproc/employee_scope_group.h"
 #include "timeproc/run_progress_bar.h"
 #include "timeproc/statistics_chart_window.h"
@@ -48,6 +49,8 @@ StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidge
     const QString today = state_.ui().shortDateFormat().format(state_.ui().today());
     start_ = new QLineEdit(today, this);
     end_ = new QLineEdit(today, this);
+    fitDateBox(start_);
+    fitDateBox(end_);
     auto* dates = new QGroupBox(QStringLiteral("Date Range"), this);
     auto* dateLayout = new QFormLayout(dates);
     dateLayout->addRow(QStringLiteral("Start Date:"), start_);
@@ -76,14 +79,10 @@ StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidge
                           file);
     connect(specifyFile_, &QPushButton::clicked, this, &StatisticsPage::specifyFile);
     connect(saveResults_, &QPushButton::clicked, this, &StatisticsPage::saveResults);
-    auto* fileButtons = new QHBoxLayout;
-    fileButtons->addWidget(specifyFile_);
-    fileButtons->addWidget(saveResults_);
-    fileButtons->addStretch();
-    auto* fileLayout = new QVBoxLayout(file);
-    fileLayout->addWidget(fileLabel_);
-    fileLayout->addLayout(fileButtons);
-    fileLayout->addStretch();
+    auto* fileLayout = new QHBoxLayout(file);
+    fileLayout->addWidget(fileLabel_, 1);
+    fileLayout->addWidget(specifyFile_);
+    fileLayout->addWidget(saveResults_);
 
     calculate_ = button(QStringLiteral("Calculate"), QStringLiteral("Start Statistics Calculation"), this);
     print_ = button(QStringLiteral("Print"), QStringLiteral("Prints Statistics results"), this);
@@ -96,7 +95,10 @@ StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidge
     grid_->setHorizontalHeaderLabels(timeproc::StatisticsResult::header());
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
-    // The badge and percentage take what they need, the six sums share the rest alike.
+    // The badge and percentage take what they need, the six sums share the rest alike, each
+    // at least as wide as its head.
+    grid_->horizontalHeader()->setMinimumSectionSize(
+        grid_->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Unexcused")) + 14);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -104,16 +106,17 @@ StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidge
     resultLayout->addWidget(grid_);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(dates, 3);
-    top->addWidget(scope_, 3);
-    top->addWidget(options, 2);
-    top->addWidget(file, 3);
+    top->addWidget(dates);
+    top->addWidget(scope_);
+    top->addWidget(options);
+    top->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(calculate_);
     buttons->addWidget(print_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(file);
     layout->addLayout(buttons);
     layout->addWidget(progress_);
     layout->addWidget(results, 1);

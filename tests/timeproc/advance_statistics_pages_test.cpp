@@ -245,7 +245,6 @@ TEST_F(RunPagesTest, Screenshots)
     createSampleDataset(sample.path(), options);
     TimeProcessingWindow w(Database(Connections(sample.path(), sample.path()), LocalConnection), ui);
     w.state().print = [](print::Printout) {};
-    w.resize(1000, 640);
     w.show();
     const auto shoot = [&](QWidget* widget, const QString& name) {
         QApplication::processEvents();
@@ -272,8 +271,10 @@ TEST_F(RunPagesTest, Screenshots)
     ASSERT_NE(w.statisticsPage()->chartWindow(), nullptr);
     shoot(&w, "timeproc-statistics");
     shoot(w.statisticsPage()->chartWindow(), "timeproc-statistics-chart");
-    w.resize(1400, 900);
-    shoot(&w, "timeproc-statistics-large");
+    w.resize(1000, 640);
+    shoot(&w, "timeproc-statistics-small");
+    w.pages()->setCurrentWidget(w.advancePage());
+    shoot(&w, "timeproc-advance-small");
 }
 
 }  // namespace
