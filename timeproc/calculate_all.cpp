@@ -1,6 +1,7 @@
 #include "timeproc/calculate_all.h"
 
 #include "data/dataset.h"
+#include "data/schema.h"
 #include "data/table_file.h"
 #include "interaction/interaction.h"
 #include "timeproc/employee_list.h"
@@ -26,7 +27,20 @@ struct Run {
     PunchSelection range;
     DateFormat dates;
     CalcAllResult& result;
+    RunProgress* progress = nullptr;
+    int total = 0;
 };
+
+// Before employee `done` of the run: shows it and answers whether the user asked to stop.
+bool stopBefore(Run& run, int done, const QString& badge)
+{
+    if (!run.progress)
+        return false;
+    if (run.progress->cancelRequested())
+        return true;
+    run.progress->step(done, run.total, badge);
+    return run.progress->cancelRequested();
+}
 
 // Calculates one employee's range from an ordered query, after the evaluation.
 void calculateFromQuery(Run& run, const QString& badge, const WorkSchedule& schedule, Dataset* rowsOf = nullptr)
@@ -38,9 +52,13 @@ void calculateFromQuery(Run& run, const QString& badge, const WorkSchedule& sche
 
 // Employee by employee: evaluate all of an employee's punches, then calculate the range. Each
 // employee's punches are reached through the Badge/ID# index, wherever they lie in the table.
-void runByEmployee(Run& run, const QStringList& badges)
+// Answers whether the user stopped the run; it stops only between two employees.
+bool runByEmployee(Run& run, const QStringList& badges)
 {
-    for (const QString& badge : badges) {
+    for (qsizetype i = 0; i < badges.size(); ++i) {
+        const QString& badge = badges[i];
+        if (stopBefore(run, int(i), badge))
+            return true;
         run.ui.progress(QStringLiteral("Calculating ") + badge);
         const WorkSchedule schedule = loadSchedule(run.db, badge);
         // Every punch of the employee is evaluated, whatever its date; the range is then read
@@ -55,6 +73,7 @@ void runByEmployee(Run& run, const QStringList& badges)
         // ordered by another query.
         calculateFromQuery(run, badge, schedule, &all);
     }
+    return false;
 }
 
 // One employee of a run through the whole table.
@@ -80,7 +99,45 @@ struct EmployeeWalk {
     };
     QDate day;                 // the date of the punches held
     std::vector<Held> held;    // the day's punches in the range, in stored order
+
+    // A run that can be stopped stores an employee's evaluations when it comes to the
+    // employee: the rows (by key) and what to store in them.
+    struct Unstored {
+        qint64 rowid;
+        double amount;
+        std::optional<QString> category;  // nullopt: the row keeps its category
+    };
+    std::vector<Unstored> unstored;
 };
+
+// Stores an employee's evaluations held by a run that can be stopped: each row's Amount and,
+// where the evaluation gives one, its Category (cut to the column's size, as a post would).
+// The updates go with the walk's next statement or commit; a row that another program
+// deleted meanwhile fails there with the engine's message.
+void storeHeld(TableFile& file, Dataset& punches, std::vector<EmployeeWalk::Unstored>& rows)
+{
+    const QString table = quoteIdentifier(file.tableName());
+    const QString amount = quoteIdentifier(punches.field(col::Amount).name());
+    const Field categoryField = punches.field(col::Category);
+    const QString category = quoteIdentifier(categoryField.name());
+    const int categorySize = categoryField.column().size;
+    const QString amountOnly = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, amount);
+    const QString both = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE rowid = ?").arg(table, amount, category);
+    QVariant values[2];
+    for (const EmployeeWalk::Unstored& row : rows) {
+        constexpr size_t MaxDeferred = 1024;
+        if (file.deferredUpdates() >= MaxDeferred)
+            file.runDeferred();
+        values[0] = row.amount;
+        if (row.category) {
+            values[1] = categorySize > 0 ? row.category->left(categorySize) : *row.category;
+            file.deferUpdate(both, row.rowid, values, 2);
+        } else {
+            file.deferUpdate(amountOnly, row.rowid, values, 1);
+        }
+    }
+    rows.clear();
+}
 
 // Hands the punches of the day held to the day logic in the selection's order: by code as
 // SQLite's NOCASE orders the stored texts, then in stored order.
@@ -132,13 +189,15 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
         }
         releaseDay(e);
     }
-    // The amount and category as the row now stores them: the evaluation's, where it wrote
-    // them (a category the column cuts short is read back).
+    // The amount and category as the row stores them once evaluated: the evaluation's, where
+    // it writes them (cut to the column's size, as the column stores it).
     const bool evaluatedHere = evaluated.outcome == PunchEvaluation::Outcome::Evaluated;
     const double amount = evaluatedHere ? evaluated.amount : fields.amount.asFloat();
-    const bool categoryWritten = evaluatedHere && evaluated.category &&
-                                 (categorySize <= 0 || evaluated.category->size() <= categorySize);
-    QString category = categoryWritten ? *evaluated.category : fields.category.asString();
+    QString category;
+    if (evaluatedHere && evaluated.category)
+        category = categorySize > 0 ? evaluated.category->left(categorySize) : *evaluated.category;
+    else
+        category = fields.category.asString();
     e.day = *date;
     EmployeeWalk::Held& h = e.held.emplace_back();
     h.code.assign(codeCell->bytes.data(), size_t(codeCell->bytes.size()));
@@ -154,8 +213,14 @@ void takeIntoCalculation(EmployeeWalk& e, Dataset& punches, const PunchFields& f
 // taken into that employee's calculation as it comes. Punches are stored as the clock took
 // them, everyone's of a day side by side, so this reads and writes each page once where
 // going employee by employee reaches every page once per employee.
-void runInOnePass(Run& run, const QStringList& badges)
+//
+// A run that can be stopped (one with a progress) stores nothing while it reads the table: it
+// keeps each employee's evaluations and stores them when it comes to that employee in the
+// list, so that a stop leaves the employees before it evaluated and calculated and those
+// after it untouched. Answers whether the user stopped the run.
+bool runInOnePass(Run& run, const QStringList& badges)
 {
+    bool holdEvaluations = run.progress != nullptr;
     // The employees by the stored bytes of their badge: the employee's query compares them so.
     struct BytesHash {
         using is_transparent = void;
@@ -177,23 +242,33 @@ void runInOnePass(Run& run, const QStringList& badges)
     }
 
     run.ui.progress(QStringLiteral("Evaluating punches"));
+    Dataset punches;
+    punches.setDatabase(run.db);
+    punches.setDateFormat(run.dates);
+    punches.setQuery({tables::ClockPunches, {}, {}, true});
+    punches.setCacheLimit(256);
+    punches.setDeferredPosts(true);
+    punches.open();
+    PunchRowEvaluator evaluator(punches);
+    TableFile& file = *punches.tableFile();
+    // Nothing is stored into a read-only table: its first post reports it.
+    holdEvaluations = holdEvaluations && !file.isReadOnly();
     {
-        Dataset punches;
-        punches.setDatabase(run.db);
-        punches.setDateFormat(run.dates);
-        punches.setQuery({tables::ClockPunches, {}, {}, true});
-        punches.setCacheLimit(256);
-        punches.setDeferredPosts(true);
-        punches.open();
         const PunchFields fields(punches);
         const int dateColumn = punches.fieldIndex(col::Date);
         const int occurrenceColumn = punches.fieldIndex(col::Occurrence);
         const int categorySize = fields.category.column().size;
-        PunchRowEvaluator evaluator(punches);
         const int badgeColumn = punches.fieldIndex(col::Badge);
-        TableFile& file = *punches.tableFile();
+        int sinceStep = 0;
         for (punches.first(); !punches.eof(); punches.next()) {
             file.commitIfDue();
+            if (holdEvaluations && ++sinceStep == 4096) {
+                // The window paints while the table is read; a stop here leaves every
+                // employee untouched.
+                sinceStep = 0;
+                if (stopBefore(run, 0, badges.front()))
+                    return true;
+            }
             // The badge as the employee's query compares it: a stored text, byte for byte.
             const std::optional<StoredRow::Cell> badgeCell = punches.storedCell(badgeColumn);
             if (!badgeCell || !badgeCell->isText())
@@ -204,9 +279,11 @@ void runInOnePass(Run& run, const QStringList& badges)
             EmployeeWalk* e = found->second.get();
             PunchEvaluation result;
             try {
-                result = evaluator.evaluateCurrent(e->schedule);
+                result = holdEvaluations ? evaluator.readCurrent(e->schedule) : evaluator.evaluateCurrent(e->schedule);
                 if (result.outcome == PunchEvaluation::Outcome::NotConfigured)
                     e->notConfigured.push_back(result.codeIndex);
+                else if (holdEvaluations && result.outcome == PunchEvaluation::Outcome::Evaluated)
+                    e->unstored.push_back({punches.rowidAt(punches.currentRow()), result.amount, result.category});
             } catch (const EngineError& error) {
                 // The employee's evaluation ends here, as it would have on its own.
                 if (punches.state() != DatasetState::Browse)
@@ -230,9 +307,17 @@ void runInOnePass(Run& run, const QStringList& badges)
         }
 
     // The results in the order of the list, with the evaluation's messages of each employee.
-    for (const QString& badge : badges) {
+    for (qsizetype i = 0; i < badges.size(); ++i) {
+        const QString& badge = badges[i];
+        if (stopBefore(run, int(i), badge))
+            return true;
         run.ui.progress(QStringLiteral("Calculating ") + badge);
         EmployeeWalk& e = *byBytes.find(badge.toStdString())->second;
+        if (!e.unstored.empty()) {
+            storeHeld(file, punches, e.unstored);
+            // Stored in steps between employees only: each is stored whole or not at all.
+            file.commitIfDue();
+        }
         for (int codeIndex : e.notConfigured)
             run.ui.error(notConfiguredMessage(punch::punchCode(codeIndex), e.schedule.badge));
         if (e.failed)
@@ -245,6 +330,7 @@ void runInOnePass(Run& run, const QStringList& badges)
             calculateFromQuery(run, badge, e.schedule);
         }
     }
+    return false;
 }
 
 }  // namespace
@@ -265,15 +351,19 @@ RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Intera
         return RunStatus::Failed;
     }
 
+    if (options.beforeRun)
+        options.beforeRun();
     CalcOptions calc{options.mode, options.mode == ScheduleMode::Set ? Rounding::None : options.rounding};
     result.info = {departmentText(options.department), *start, *end, calc.mode, calc.rounding};
     result.grid = CalcGrid(true);
     result.skipped = 0;
 
+    bool cancelled = false;
     QStringList badges;
     forEachEmployee(db, options.department, [&](const QString& badge) { badges << badge; });
     if (!badges.isEmpty()) {
-        Run run{db, ui, calc, PunchSelection{*start, *end}, ui.shortDateFormat(), result};
+        Run run{db, ui, calc, PunchSelection{*start, *end}, ui.shortDateFormat(), result, options.progress,
+                int(badges.size())};
         // The run's posts are committed in steps of a fraction of a second, so that a punch
         // clock never waits long for the table, and when the run ends or stops on an error.
         // A step's rows need nothing of the next: running again gives the same rows.
@@ -281,14 +371,16 @@ RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Intera
         // A run over a small part of the index reads only its employees' punches; a run over
         // most of it reads the table once.
         const bool onePass = options.onePass.value_or(badges.size() * 4 >= employeeCount(db));
-        if (onePass)
-            runInOnePass(run, badges);
-        else
-            runByEmployee(run, badges);
+        cancelled = onePass ? runInOnePass(run, badges) : runByEmployee(run, badges);
         walk.commit();
     }
     if (const QString warning = skippedPunchesText(result.skipped); !warning.isEmpty())
         ui.information(warning);
+    if (cancelled) {
+        // The employees calculated so far keep their rows; the others were not touched.
+        ui.information(QStringLiteral("Calculate All cancelled."));
+        return RunStatus::Cancelled;
+    }
     return RunStatus::Done;
 }
 

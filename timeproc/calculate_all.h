@@ -10,6 +10,7 @@
 #include "data/date_check.h"
 
 #include <QDate>
+#include <functional>
 #include <optional>
 
 namespace quorva {
@@ -30,6 +31,9 @@ struct CalcAllOptions {
     std::optional<bool> onePass;
     // Told of each employee; asked between employees whether to stop. Null: runs to its end.
     RunProgress* progress = nullptr;
+    // Called once the question is answered and the dates are checked, before anything
+    // changes: a window asks here for the report file and empties its grids.
+    std::function<void()> beforeRun = nullptr;
 };
 
 struct CalcAllResult {
@@ -39,7 +43,10 @@ struct CalcAllResult {
 };
 
 // Asks "Start Calculate All function?", checks the dates and, on Yes, replaces the result by a
-// new run. Declined or failed, the result is left as it was.
+// new run. Declined or failed, the result is left as it was. Stopped through the progress, it
+// says "Calculate All cancelled." and answers Cancelled: the result holds the rows of the
+// employees before the stop, whose punches are evaluated; the punches of the others are as
+// they were.
 RunStatus calculateAll(const Database& db, const CalcAllOptions& options, Interaction& ui, CalcAllResult& result);
 
 }  // namespace quorva::timeproc

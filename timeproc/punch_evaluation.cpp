@@ -96,6 +96,13 @@ PunchEvaluation evaluatePunch(int codeIndex, const std::optional<QTime>& punchTi
 
 PunchEvaluation PunchRowEvaluator::evaluateCurrent(const WorkSchedule& schedule)
 {
+    PunchEvaluation e = readCurrent(schedule);
+    store(e);
+    return e;
+}
+
+PunchEvaluation PunchRowEvaluator::readCurrent(const WorkSchedule& schedule)
+{
     // The columns are found at the first row; a field reads whichever row is current.
     if (!time_) {
         time_ = punches_.field(col::Time);
@@ -118,7 +125,11 @@ PunchEvaluation PunchRowEvaluator::evaluateCurrent(const WorkSchedule& schedule)
         if (!storedValue.isNull())
             punchTime = storedValue.typeId() == QMetaType::QTime ? storedValue.toTime() : time_->asTime();
     }
-    PunchEvaluation e = evaluatePunch(codeIndex, punchTime, schedule);
+    return evaluatePunch(codeIndex, punchTime, schedule);
+}
+
+void PunchRowEvaluator::store(const PunchEvaluation& e)
+{
     if (e.outcome == PunchEvaluation::Outcome::Evaluated) {
         punches_.edit();
         if (!amount_)
@@ -131,7 +142,6 @@ PunchEvaluation PunchRowEvaluator::evaluateCurrent(const WorkSchedule& schedule)
         }
         punches_.post();
     }
-    return e;
 }
 
 EvaluationCounts evaluatePunchRows(Dataset& punches, const WorkSchedule& schedule, Interaction& ui)

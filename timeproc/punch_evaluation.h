@@ -53,6 +53,10 @@ class PunchRowEvaluator {
 public:
     explicit PunchRowEvaluator(Dataset& punches) : punches_(punches) {}
     PunchEvaluation evaluateCurrent(const WorkSchedule& schedule);
+    // The two halves of evaluateCurrent, for a walk that stores its results later: the
+    // evaluation of the current row, and the storing of an evaluation into the current row.
+    PunchEvaluation readCurrent(const WorkSchedule& schedule);
+    void store(const PunchEvaluation& evaluation);
 
 private:
     Dataset& punches_;

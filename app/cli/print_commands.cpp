@@ -9,6 +9,7 @@
 #include "leave/latest_records.h"
 #include "reports/printouts.h"
 #include "shell/main_views.h"
+#include "timeproc/calc_printouts.h"
 #include "timeproc/calculate_all.h"
 #include "timeproc/statistics.h"
 
@@ -56,14 +57,6 @@ PrintArgs readArgs(ArgReader& args)
     a.report = args.positional(QStringLiteral("REPORT"));
     args.finish();
     return a;
-}
-
-std::vector<QStringList> gridTexts(const timeproc::CalcGrid& grid)
-{
-    std::vector<QStringList> rows;
-    for (int r = 0; r < grid.rowCount(); ++r)
-        rows.push_back(grid.rowTexts(r));
-    return rows;
 }
 
 QString need(const std::optional<QString>& value, const char* option)
@@ -256,7 +249,7 @@ int PrintRun::calculation()
                                     {mode(), rounding()},
                                     grid, ui_);
     }
-    const auto rows = gridTexts(grid);
+    const auto rows = timeproc::gridRowTexts(grid);
     // The question is the printout's own; an empty grid is refused before it.
     return gridReport(40, rows, grid.hasData(), {}, QStringLiteral("None or incorrect data in Calculation Result Grid!"));
 }
@@ -273,7 +266,7 @@ int PrintRun::calculateAll()
     if (status != RunStatus::Done)
         return status == RunStatus::Failed ? 1 : 0;
     context_.calcAll = result.info;
-    return gridReport(42, gridTexts(result.grid), result.grid.hasData(), QStringLiteral("Print Calculate All Results Grid?"),
+    return gridReport(42, timeproc::gridRowTexts(result.grid), result.grid.hasData(), QStringLiteral("Print Calculate All Results Grid?"),
                       QStringLiteral("None or incorrect data in Calculation Result Grid!"));
 }
 

@@ -192,7 +192,13 @@ TEST_F(TimeprocTest, CalculateAllGivesTheSameResultsEitherWay)
         QStringList grid, log, amounts, categories;
         int skipped = 0;
     };
-    const auto runWay = [&](bool onePass) {
+    // A run that can be stopped (one with a progress) stores each employee's evaluations at
+    // the employee's turn; never stopped, it ends as the others do.
+    struct GoOn : RunProgress {
+        void step(int, int, const QString&) override {}
+        bool cancelRequested() const override { return false; }
+    } goOn;
+    const auto runWay = [&](bool onePass, RunProgress* progress = nullptr) {
         punches->exec(R"(UPDATE quorva7 SET "Amount" = 0, "Category" = NULL WHERE "Amount" IS NOT 'lots')");
         ui.clear();
         ui.confirmAnswers = {true};
@@ -200,6 +206,7 @@ TEST_F(TimeprocTest, CalculateAllGivesTheSameResultsEitherWay)
         options.start = monday;
         options.end = tue;
         options.onePass = onePass;
+        options.progress = progress;
         // N4's unreadable amount ends the run at N4, in both ways after the same messages.
         CalcAllResult result;
         EXPECT_THROW(calculateAll(db, options, ui, result), EngineError);
@@ -221,12 +228,14 @@ TEST_F(TimeprocTest, CalculateAllGivesTheSameResultsEitherWay)
         return o;
     };
     const Outcome byEmployee = runWay(false);
-    const Outcome once = runWay(true);
-    EXPECT_EQ(once.grid, byEmployee.grid);
-    EXPECT_EQ(once.log, byEmployee.log);
-    EXPECT_EQ(once.amounts, byEmployee.amounts);
-    EXPECT_EQ(once.categories, byEmployee.categories);
-    EXPECT_EQ(once.skipped, byEmployee.skipped);
+    for (RunProgress* progress : {static_cast<RunProgress*>(nullptr), static_cast<RunProgress*>(&goOn)}) {
+        const Outcome once = runWay(true, progress);
+        EXPECT_EQ(once.grid, byEmployee.grid);
+        EXPECT_EQ(once.log, byEmployee.log);
+        EXPECT_EQ(once.amounts, byEmployee.amounts);
+        EXPECT_EQ(once.categories, byEmployee.categories);
+        EXPECT_EQ(once.skipped, byEmployee.skipped);
+    }
     // The run got as far as N4: A1 twice, A2 and a3 have their rows.
     EXPECT_GE(byEmployee.grid.size(), 8);
     EXPECT_TRUE(byEmployee.log.contains("error: Clock In not configured for !"));
@@ -237,11 +246,13 @@ TEST_F(TimeprocTest, CalculateAllGivesTheSameResultsEitherWay)
     options.start = monday;
     options.end = tue;
     std::vector<QStringList> grids, stored;
-    for (bool onePass : {false, true}) {
+    for (const auto& [onePass, progress] : {std::pair<bool, RunProgress*>{false, nullptr}, {true, nullptr},
+                                            {true, &goOn}}) {
         punches->exec(R"(UPDATE quorva7 SET "Amount" = 0, "Category" = NULL)");
         ui.clear();
         ui.confirmAnswers = {true};
         options.onePass = onePass;
+        options.progress = progress;
         CalcAllResult result;
         ASSERT_EQ(calculateAll(db, options, ui, result), RunStatus::Done);
         QStringList rows;
@@ -251,8 +262,10 @@ TEST_F(TimeprocTest, CalculateAllGivesTheSameResultsEitherWay)
         stored.push_back(column(tables::ClockPunches, "Amount") + column(tables::ClockPunches, "Category"));
         EXPECT_EQ(result.skipped, 2);  // "X", twice for A1
     }
-    EXPECT_EQ(grids[1], grids[0]);
-    EXPECT_EQ(stored[1], stored[0]);
+    for (size_t way = 1; way < grids.size(); ++way) {
+        EXPECT_EQ(grids[way], grids[0]) << way;
+        EXPECT_EQ(stored[way], stored[0]) << way;
+    }
     EXPECT_TRUE(grids[0].last().startsWith("A5|"));
 }
 
