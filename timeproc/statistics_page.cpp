@@ -4,6 +4,7 @@
 #include "reports/report_layouts.h"
 #include "reports/statistics_chart.h"
 #include "shell/guarded_run.h"
+#include "timeproc/calc_all_page.h"
 #include "timeproc/date_box.h"
 #include "timeproc/employee_scope_group.h"
 #include "timeproc/run_progress_bar.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -141,8 +143,14 @@ void StatisticsPage::calculate()
     options.scope = statisticsScope(scope_->scope());
     options.badge = state_.currentBadge();
     options.department = state_.department();
-    if (state_.calcAllOptions)
-        std::tie(options.mode, options.rounding) = state_.calcAllOptions();
+    // Calculate All runs with its page's options; the floating one-employee calculation takes
+    // that page's rounding too.
+    if (const auto* calcAll = window()->findChild<CalcAllPage*>()) {
+        options.mode = calcAll->scheduleOption(timeproc::ScheduleMode::Floating)->isChecked()
+                           ? timeproc::ScheduleMode::Floating
+                           : timeproc::ScheduleMode::Set;
+        options.rounding = calcAll->rounding();
+    }
     options.saveToFile = saveToFile_->isChecked();
     options.fileName = fileName_;
     const bool many = options.scope != timeproc::StatisticsScope::SelectedEmployee;

@@ -19,8 +19,6 @@ namespace quorva {
 namespace timeproc {
 struct CalcAllResult;
 class CalcGrid;
-enum class ScheduleMode;
-enum class Rounding;
 }  // namespace timeproc
 
 class TimeWindowState : public QObject {
@@ -82,11 +80,10 @@ public:
     // The program's directory (ADVANCE.LOG lies there): the local connection's directory.
     QString programDirectory() const { return database_.connections().resolve(LocalConnection); }
 
-    // The statistics run Calculate All and the one-employee calculation for their pages. The
-    // Calculate All page gives its schedule options (unset: set schedule, unrounded) and
-    // shows the dates and result of a statistics run over all employees; the Calculate One
-    // page shows the dates and grid of a statistics run for the selected employee.
-    std::function<std::pair<timeproc::ScheduleMode, timeproc::Rounding>()> calcAllOptions;
+    // The statistics run Calculate All and the one-employee calculation for their pages: the
+    // Calculate All page shows the dates and result of a statistics run over all employees,
+    // the Calculate One page the dates and grid of a statistics run for the selected
+    // employee. Unset, those pages keep what they showed.
     std::function<void(const QString& start, const QString& end, const timeproc::CalcAllResult& result)>
         showCalcAllRun;
     std::function<void(const QString& from, const QString& to, const timeproc::CalcGrid& grid)> showCalcOneRun;

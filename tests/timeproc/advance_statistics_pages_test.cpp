@@ -4,6 +4,7 @@
 #include "reports/statistics_chart.h"
 #include "tests/timeproc/time_window_fixture.h"
 #include "timeproc/advance_page.h"
+#include "timeproc/calc_all_page.h"
 #include "timeproc/employee_scope_group.h"
 #include "timeproc/run_progress_bar.h"
 #include "timeproc/statistics_chart_window.h"
@@ -187,6 +188,13 @@ TEST_F(RunPagesTest, StatisticsOfAllEmployeesFillTheGridTheChartAndThePrintout)
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_TRUE(printed[0].question.isEmpty());
     EXPECT_EQ(printed[0].statusLine, "Printing Statistics Calculation Results");
+
+    // Calculate All runs with its page's options: floating, B1's nine hours a day count whole.
+    window().calcAllPage()->scheduleOption(timeproc::ScheduleMode::Floating)->click();
+    page.printReportBox()->setChecked(false);
+    ui.confirmAnswers = {true};
+    page.calculateButton()->click();
+    EXPECT_EQ(page.resultGrid()->item(0, 1)->text(), "112.50%");
 
     // "Print": asks first.
     ui.clear();

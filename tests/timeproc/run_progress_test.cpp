@@ -104,6 +104,37 @@ TEST_F(AdvanceProgressTest, ARunThatFailsPartWayStoresNothing)
     EXPECT_EQ(punchCount("B3"), 2);
 }
 
+TEST_F(AdvanceProgressTest, StatisticsStopWithTheirCalculateAll)
+{
+    for (const char* badge : {"B1", "B2", "B3"}) {
+        addPunch(badge, monday, "1", "08:00:00");
+        addPunch(badge, monday, "2", "17:00:00");
+    }
+    StatisticsOptions o;
+    o.start = monday;
+    o.end = monday;
+    o.saveToFile = true;
+    o.fileName = home.file("stats.txt");
+    StatisticsRun run;
+
+    FakeProgress progress(1);
+    o.progress = &progress;
+    ui.confirmAnswers = {true};
+    EXPECT_EQ(runStatistics(db, o, ui, run), RunStatus::Cancelled);
+    EXPECT_EQ(progress.steps.first(), "0/3 B1");
+    EXPECT_EQ(ui.messages("information"), QStringList({"Calculate All cancelled."}));
+    EXPECT_FALSE(QFile::exists(o.fileName));
+
+    // Not stopped: every employee reported, the statistics of all three saved.
+    FakeProgress all;
+    o.progress = &all;
+    ui.confirmAnswers = {true};
+    EXPECT_EQ(runStatistics(db, o, ui, run), RunStatus::Done);
+    EXPECT_EQ(all.steps.size(), 3);
+    EXPECT_EQ(run.result.rows.size(), 3u);
+    EXPECT_EQ(readLines(o.fileName).size(), 12);
+}
+
 TEST(StatisticsChart, ScaleReachesTheLargestPercentage)
 {
     // 120% first, then 50%: the scale keeps room for the taller bar.
