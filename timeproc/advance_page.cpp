@@ -1,7 +1,7 @@
 #include "timeproc/advance_page.h"
 
 #include "timeproc/advance_punches.h"
-#include "timeproc/date_box.h"
+#include "timeproc/date_range_group.h"
 #include "timeproc/employee_list.h"
 #include "timeproc/employee_scope_group.h"
 #include "timeproc/run_progress_bar.h"
@@ -9,8 +9,6 @@
 #include "timeproc/time_window_state.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,17 +29,11 @@ QString departmentCaption(const std::optional<QString>& department)
 
 AdvancePage::AdvancePage(TimeWindowState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
-    const QString today = state_.ui().shortDateFormat().format(state_.ui().today());
-    start_ = new QLineEdit(today, this);
+    auto* dates = new DateRangeGroup(state_.ui().shortDateFormat().format(state_.ui().today()), this);
+    start_ = dates->start();
     start_->setToolTip(QStringLiteral("Enter Starting Date for Punch Entries"));
-    end_ = new QLineEdit(today, this);
+    end_ = dates->end();
     end_->setToolTip(QStringLiteral("Enter Ending Date for Punch Entries"));
-    fitDateBox(start_);
-    fitDateBox(end_);
-    auto* dates = new QGroupBox(QStringLiteral("Date Range"), this);
-    auto* dateLayout = new QFormLayout(dates);
-    dateLayout->addRow(QStringLiteral("Start Date:"), start_);
-    dateLayout->addRow(QStringLiteral("End Date:"), end_);
 
     scope_ = new EmployeeScopeGroup(state_, timeproc::EmployeeScope::SelectedEmployee, this);
     departmentLabel_ = new QLabel(departmentCaption(state_.department()), this);

@@ -5,14 +5,13 @@
 #include "reports/statistics_chart.h"
 #include "shell/guarded_run.h"
 #include "timeproc/calc_all_page.h"
-#include "timeproc/date_box.h"
+#include "timeproc/date_range_group.h"
 #include "timeproc/employee_scope_group.h"
 #include "timeproc/run_progress_bar.h"
 #include "timeproc/statistics_chart_window.h"
 #include "timeproc/time_window_state.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,15 +47,9 @@ QPushButton* button(const QString& caption, const QString& hint, QWidget* parent
 
 StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
-    const QString today = state_.ui().shortDateFormat().format(state_.ui().today());
-    start_ = new QLineEdit(today, this);
-    end_ = new QLineEdit(today, this);
-    fitDateBox(start_);
-    fitDateBox(end_);
-    auto* dates = new QGroupBox(QStringLiteral("Date Range"), this);
-    auto* dateLayout = new QFormLayout(dates);
-    dateLayout->addRow(QStringLiteral("Start Date:"), start_);
-    dateLayout->addRow(QStringLiteral("End Date:"), end_);
+    auto* dates = new DateRangeGroup(state_.ui().shortDateFormat().format(state_.ui().today()), this);
+    start_ = dates->start();
+    end_ = dates->end();
 
     scope_ = new EmployeeScopeGroup(state_, timeproc::EmployeeScope::AllEmployees, this);
 
