@@ -4,6 +4,7 @@
 #include "timeproc/date_range_group.h"
 #include "timeproc/employee_list.h"
 #include "timeproc/employee_scope_group.h"
+#include "timeproc/page_buttons.h"
 #include "timeproc/run_progress_bar.h"
 #include "timeproc/time_operations.h"
 #include "timeproc/time_window_state.h"
@@ -65,9 +66,8 @@ AdvancePage::AdvancePage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     }
     setLayout->addStretch();
 
-    create_ = new QPushButton(QStringLiteral("Create Advance Punch Entries"), this);
-    create_->setToolTip(QStringLiteral("Create punches on schedule for the checked days and code sets"));
-    create_->setStatusTip(create_->toolTip());
+    create_ = hintedButton(QStringLiteral("Create Advance Punch Entries"),
+                           QStringLiteral("Create punches on schedule for the checked days and code sets"), this);
     connect(create_, &QPushButton::clicked, this, &AdvancePage::createPunches);
     progress_ = new RunProgressBar(this);
 

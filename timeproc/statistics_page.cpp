@@ -7,6 +7,7 @@
 #include "timeproc/calc_all_page.h"
 #include "timeproc/date_range_group.h"
 #include "timeproc/employee_scope_group.h"
+#include "timeproc/page_buttons.h"
 #include "timeproc/run_progress_bar.h"
 #include "timeproc/statistics_chart_window.h"
 #include "timeproc/time_window_state.h"
@@ -35,14 +36,6 @@ timeproc::StatisticsScope statisticsScope(timeproc::EmployeeScope scope)
     return timeproc::StatisticsScope::AllEmployees;
 }
 
-QPushButton* button(const QString& caption, const QString& hint, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setToolTip(hint);
-    b->setStatusTip(hint);
-    return b;
-}
-
 }  // namespace
 
 StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidget(parent), state_(state)
@@ -69,8 +62,8 @@ StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidge
     fileLabel_ = new QLineEdit(noFileText(), file);
     fileLabel_->setReadOnly(true);
     fileLabel_->setFrame(false);
-    specifyFile_ = button(QStringLiteral("Specify File"), QStringLiteral("Choose the file the results are saved to"), file);
-    saveResults_ = button(QStringLiteral("Save Results"), QStringLiteral("Save the results shown to the specified file"),
+    specifyFile_ = hintedButton(QStringLiteral("Specify File"), QStringLiteral("Choose the file the results are saved to"), file);
+    saveResults_ = hintedButton(QStringLiteral("Save Results"), QStringLiteral("Save the results shown to the specified file"),
                           file);
     connect(specifyFile_, &QPushButton::clicked, this, &StatisticsPage::specifyFile);
     connect(saveResults_, &QPushButton::clicked, this, &StatisticsPage::saveResults);
@@ -79,8 +72,8 @@ StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidge
     fileLayout->addWidget(specifyFile_);
     fileLayout->addWidget(saveResults_);
 
-    calculate_ = button(QStringLiteral("Calculate"), QStringLiteral("Start Statistics Calculation"), this);
-    print_ = button(QStringLiteral("Print"), QStringLiteral("Prints Statistics results"), this);
+    calculate_ = hintedButton(QStringLiteral("Calculate"), QStringLiteral("Start Statistics Calculation"), this);
+    print_ = hintedButton(QStringLiteral("Print"), QStringLiteral("Prints Statistics results"), this);
     connect(calculate_, &QPushButton::clicked, this, &StatisticsPage::calculate);
     connect(print_, &QPushButton::clicked, this, &StatisticsPage::printResults);
     progress_ = new RunProgressBar(this);

@@ -47,6 +47,8 @@ void addDataCommands(std::vector<std::unique_ptr<Command>>& out);
 void addTimeProcessingCommands(std::vector<std::unique_ptr<Command>>& out);
 void addLeaveCommands(std::vector<std::unique_ptr<Command>>& out);
 void addTimeclockCommands(std::vector<std::unique_ptr<Command>>& out);
+// schedule and timeclock: the configuration pages of the time processing window.
+void addScheduleCommands(std::vector<std::unique_ptr<Command>>& out);
 void addPrintCommands(std::vector<std::unique_ptr<Command>>& out);
 void addQueryCommands(std::vector<std::unique_ptr<Command>>& out);
 void addCalendarCommands(std::vector<std::unique_ptr<Command>>& out);

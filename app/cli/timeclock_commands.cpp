@@ -36,6 +36,7 @@ int punch(CliContext& ctx, ArgReader& args)
 void addTimeclockCommands(std::vector<std::unique_ptr<Command>>& out)
 {
     out.push_back(std::make_unique<FunctionCommand>("punch", "BADGE --code CODE [--password P]", punch));
+    addScheduleCommands(out);
 }
 
 }  // namespace quorva::cli

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -465,6 +466,7 @@ protected:
     }
 
     QString dir;
+    int datasets = 0;
 };
 
 }  // namespace
@@ -630,3 +632,181 @@ TEST_F(CliTest, AlarmsListsTheDueEntriesAndChangesNothing)
 
     EXPECT_EQ(cli({"alarms", "--today", "13.12.2026"}).status, 2);
 }
+
+namespace {
+
+// A dataset with employees 100 (Shop, hourly schedule, password 11111), 200 (Shop, no
+// schedule) and 300 (Office), written through datasets.
+class ScheduleCliTest : public CliTest {
+protected:
+    // A fresh dataset for each case of a table.
+    void fresh()
+    {
+        dir = home.file(QStringLiteral("data%1").arg(++datasets));
+        ASSERT_EQ(cli({"init", dir}).status, 0);
+        for (const auto& [badge, dept] : {std::pair{"100", "Shop"}, {"200", "Shop"}, {"300", "Office"}})
+            append("quorva1", {{"Badge/ID#", badge}, {"Department", dept}});
+        append("quorva5", {{"Badge/ID#", "100"}, {"Type", "H"}, {"Exempt", "N"}, {"Pay Rate", 20.0},
+                           {"Over Pct", 1.5}, {"Double Pct", 2.0}, {"Comment", "days"}});
+        append("quorva6", {{"Badge/ID#", "100"}, {"Password", "11111"}});
+    }
+
+    std::unique_ptr<quorva::Dataset> table(const QString& name)
+    {
+        auto ds = std::make_unique<quorva::Dataset>();
+        ds->setDatabase(quorva::Database(quorva::Connections(dir, dir), dir));
+        ds->setQuery({name, {}, {}, true});
+        ds->open();
+        return ds;
+    }
+
+    void append(const QString& name, const std::vector<std::pair<QString, QVariant>>& values)
+    {
+        auto ds = table(name);
+        ds->append();
+        for (const auto& [column, value] : values)
+            ds->field(column).setValue(value);
+        ds->post();
+    }
+
+    // "BADGE:COLUMN=TEXT" for each row of a table, numbers with two decimals, blank as "-".
+    QStringList dump(const QString& name, const QStringList& columns)
+    {
+        auto ds = table(name);
+        QStringList out;
+        for (ds->first(); !ds->eof(); ds->next()) {
+            QStringList cells;
+            for (const QString& c : columns) {
+                const quorva::Field f = ds->field(c);
+                cells << (f.isNull() ? QString("-")
+                          : f.value().typeId() == QMetaType::Double ? QString::number(f.asFloat(), 'f', 2)
+                                                                    : f.asString());
+            }
+            out << ds->field("Badge/ID#").asString() + ":" + cells.join(',');
+        }
+        return out;
+    }
+
+    CliRun run(const QStringList& args) { return cli(QStringList{"--data", dir} + args); }
+
+    QString dir;
+    int datasets = 0;
+};
+
+TEST_F(ScheduleCliTest, ScheduleSetRunsTheBoxHandlersInTheOrderGiven)
+{
+    const QStringList cols{"Type", "Pay Rate", "Overtime", "Holidayrate", "Exempt", "Update"};
+    struct Case {
+        QStringList args;
+        int status;
+        QStringList out;
+        QStringList rows;  // quorva5 afterwards
+    };
+    const Case cases[] = {
+        {{"100", "Salary=4330", "Workweek Hours=40", "Type (H/S)=s"}, 0, {},
+         {"100:S,25.00,37.50,50.00,N,-"}},
+        {{"100", "type=x", "Last Updated=12/1/2026"}, 0,
+         {"information: Type must be H (Hourly) or S (Salaried) only!"}, {"100:H,20.00,30.00,40.00,N,12/1/2026"}},
+        {{"100", "Exempt (Y/N)=y"}, 0, {}, {"100:H,20.00,-,-,Y,-"}},
+        {{"200", "Hourly Pay Rate=12", "Type=H"}, 0, {"information: Work Schedule row added for Employee 200."},
+         {"100:H,20.00,-,-,N,-", "200:H,12.00,18.00,24.00,-,-"}},
+        // Refused values store nothing, not even the ones before them.
+        {{"100", "Type=S", "Pay Date=13/1/2026"}, 1, {"error: Incorrect Month Entry! Month value must be 1 to 12."},
+         {"100:H,20.00,-,-,N,-"}},
+        {{"100", "Comment=x", "Pay Rate=abc"}, 1,
+         {"error: 'abc' is not a valid number for column \"Pay Rate\" of table quorva5."}, {"100:H,20.00,-,-,N,-"}},
+        {{"404", "Type=H"}, 1, {"error: Employee not found!"}, {"100:H,20.00,-,-,N,-"}},
+        {{"100", "Colour=red"}, 2, {}, {"100:H,20.00,-,-,N,-"}},
+        {{"100", "Badge/ID#=101"}, 2, {}, {"100:H,20.00,-,-,N,-"}},
+        {{"100"}, 2, {}, {"100:H,20.00,-,-,N,-"}},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = run(QStringList{"schedule", "set"} + c.args);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(dump("quorva5", cols), c.rows);
+    }
+}
+
+TEST_F(ScheduleCliTest, ScheduleCopyAsksAndCreatesMissingRows)
+{
+    const QStringList cols{"Type", "Pay Rate", "Comment"};
+    struct Case {
+        QStringList args;
+        int status;
+        QStringList out;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {{"100", "--all"}, 0, {"confirm: Copy configuration for 100 to All Employees? -> No"}, {"100:H,20.00,days"}},
+        {{"--yes", "100", "--all"}, 0,
+         {"confirm: Copy configuration for 100 to All Employees? -> Yes"},
+         {"100:H,20.00,days", "200:H,20.00,days", "300:H,20.00,days"}},
+        {{"--yes", "100", "--to", "300"}, 0, {"confirm: Copy configuration for 100 to 300? -> Yes"},
+         {"100:H,20.00,days", "300:H,20.00,days"}},
+        {{"--yes", "200", "--to", "300"}, 1, {"error: Employee 200 has no Work Schedule to copy."},
+         {"100:H,20.00,days"}},
+        {{"100", "--to", "404"}, 1, {"error: Employee not found!"}, {"100:H,20.00,days"}},
+        {{"100"}, 2, {}, {"100:H,20.00,days"}},
+        {{"100", "--all", "--to", "300"}, 2, {}, {"100:H,20.00,days"}},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QStringList args = c.args;
+        const bool yes = args.removeAll("--yes") > 0;
+        args = QStringList{"schedule", "copy"} + args;
+        if (yes)
+            args.prepend("--yes");
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(dump("quorva5", cols), c.rows);
+    }
+}
+
+TEST_F(ScheduleCliTest, TimeclockBulkOperationsAskAndReport)
+{
+    struct Case {
+        QStringList args;
+        int status;
+        QStringList out;
+        QStringList rows;  // quorva6 Update and Password; "#####" for a new five-digit password
+    };
+    // The question's line break prints as a blank.
+    const QString ask = "confirm: Assign Random Timeclock Passwords to All Employees "
+                        "(Note: This will ERASE ALL existing passwords)? -> ";
+    const Case cases[] = {
+        {{"timeclock", "update-from-index"}, 0, {"confirm: Update Timeclock Configuration from Index? -> No"},
+         {"100:-,11111"}},
+        {{"--yes", "timeclock", "update-from-index"}, 0,
+         {"confirm: Update Timeclock Configuration from Index? -> Yes",
+          "information: Timeclock Configuration Updated."},
+         {"100:12/12/2026,11111", "200:12/12/2026,-", "300:12/12/2026,-"}},
+        {{"--yes", "--department", "Office", "timeclock", "update-from-index"}, 0,
+         {"confirm: Update Timeclock Configuration from Index? -> Yes",
+          "information: Timeclock Configuration Updated."},
+         {"100:-,11111", "300:12/12/2026,-"}},
+        {{"timeclock", "random-passwords"}, 0, {ask + "No"},
+         {"100:-,11111"}},
+        {{"--yes", "timeclock", "random-passwords"}, 0,
+         {ask + "Yes", "information: Random Passwords Assigned."},
+         {"100:-,#####"}},
+        {{"timeclock", "reset"}, 2, {}, {"100:-,11111"}},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+        QStringList rows = dump("quorva6", {"Update", "Password"});
+        for (QString& row : rows)
+            row.replace(QRegularExpression(",(?!11111)[1-6]\\d{4}$"), ",#####");
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+}  // namespace

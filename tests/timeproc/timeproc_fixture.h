@@ -70,6 +70,17 @@ protected:
         ds->post();
     }
 
+    // A Timeclock Configuration row; an empty password stays blank.
+    void addTimeclockRow(const QString& badge, const QString& password = {})
+    {
+        auto ds = open(tables::TimeclockConfig);
+        ds->append();
+        ds->field(col::Badge).setString(badge);
+        if (!password.isEmpty())
+            ds->field(col::Password).setString(password);
+        ds->post();
+    }
+
     // A punch as the timeclock stores it: Amount 0, Category blank, flags "N".
     void addPunch(const QString& badge, const QDate& date, const QString& code, const QString& time,
                   double amount = 0, const QString& category = {})
