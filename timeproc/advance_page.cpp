@@ -41,8 +41,9 @@ AdvancePage::AdvancePage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     departmentLabel_->setFrameShape(QFrame::StyledPanel);
     departmentLabel_->setFrameShadow(QFrame::Sunken);
     departmentLabel_->setWordWrap(true);
-    connect(&state_, &TimeWindowState::departmentChanged, this,
-            [this](const std::optional<QString>& department) { departmentLabel_->setText(departmentCaption(department)); });
+    connect(&state_, &TimeWindowState::departmentChanged, this, [this](const std::optional<QString>& department) {
+        departmentLabel_->setText(departmentCaption(department));
+    });
 
     auto* days = new QGroupBox(QStringLiteral("Days of Week"), this);
     auto* dayLayout = new QVBoxLayout(days);

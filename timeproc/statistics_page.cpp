@@ -62,9 +62,10 @@ StatisticsPage::StatisticsPage(TimeWindowState& state, QWidget* parent) : QWidge
     fileLabel_ = new QLineEdit(noFileText(), file);
     fileLabel_->setReadOnly(true);
     fileLabel_->setFrame(false);
-    specifyFile_ = hintedButton(QStringLiteral("Specify File"), QStringLiteral("Choose the file the results are saved to"), file);
-    saveResults_ = hintedButton(QStringLiteral("Save Results"), QStringLiteral("Save the results shown to the specified file"),
-                          file);
+    specifyFile_ =
+        hintedButton(QStringLiteral("Specify File"), QStringLiteral("Choose the file the results are saved to"), file);
+    saveResults_ = hintedButton(QStringLiteral("Save Results"),
+                                QStringLiteral("Save the results shown to the specified file"), file);
     connect(specifyFile_, &QPushButton::clicked, this, &StatisticsPage::specifyFile);
     connect(saveResults_, &QPushButton::clicked, this, &StatisticsPage::saveResults);
     auto* fileLayout = new QHBoxLayout(file);

@@ -81,7 +81,8 @@ TEST_F(RunPagesTest, AdvanceCreatesTheSelectedEmployeesPunchesAndLogsBesideThePr
     EXPECT_EQ(column(tables::ClockPunches, "Time", "B1")[2], "12:00:00");
     EXPECT_TRUE(column(tables::ClockPunches, "Occurrence", "B2").isEmpty());
     const QString log = home.file("ADVANCE.LOG");
-    EXPECT_EQ(ui.log, QStringList({"information: Advance Timeclock Punch Creation Completed.\nLog Stored in file: " + log}));
+    EXPECT_EQ(ui.log,
+              QStringList({"information: Advance Timeclock Punch Creation Completed.\nLog Stored in file: " + log}));
     EXPECT_EQ(readLines(log).size(), 4);
 
     // A date that fails the check creates nothing.
@@ -171,7 +172,8 @@ TEST_F(RunPagesTest, StatisticsOfAllEmployeesFillTheGridTheChartAndThePrintout)
     page.calculateButton()->click();
     EXPECT_EQ(ui.log, QStringList({"confirm: Start Calculate All function? -> Yes"}));
     EXPECT_EQ(gridRows(page.resultGrid()),
-              QStringList({"B1|100.00%|40.00|40.00|0.00|0.00|0.00|0.00", "B2|95.00%|40.00|38.00|0.00|-2.00|0.00|0.00"}));
+              QStringList({"B1|100.00%|40.00|40.00|0.00|0.00|0.00|0.00",
+                           "B2|95.00%|40.00|38.00|0.00|-2.00|0.00|0.00"}));
 
     // The chart: a bar per employee, the scale up to the largest percentage + 1.
     StatisticsChartWindow* chart = page.chartWindow();
