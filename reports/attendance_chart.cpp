@@ -17,15 +17,21 @@ QColor attendanceSeriesColor(int series)
     return series >= 0 && series < 3 ? colors[series] : QColor();
 }
 
-AttendanceChartView::AttendanceChartView(QWidget* parent) : QChartView(parent)
+void applyChartLook(QChartView& view)
 {
-    setRenderHint(QPainter::Antialiasing);
-    QChart* c = chart();
+    view.setRenderHint(QPainter::Antialiasing);
+    QChart* c = view.chart();
     c->setBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
     c->setPlotAreaBackgroundBrush(Qt::white);
     c->setPlotAreaBackgroundVisible(true);
-    c->legend()->setAlignment(Qt::AlignTop);
     c->setAnimationOptions(QChart::NoAnimation);
+}
+
+AttendanceChartView::AttendanceChartView(QWidget* parent) : QChartView(parent)
+{
+    applyChartLook(*this);
+    QChart* c = chart();
+    c->legend()->setAlignment(Qt::AlignTop);
     QFont titleFont = c->titleFont();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     titleFont.setBold(true);

@@ -51,4 +51,8 @@ private:
 // The series colours by series: aqua, lime, fuchsia.
 QColor attendanceSeriesColor(int series);
 
+// The look the program's charts share: silver around a white plot area, drawn smooth and
+// without animation.
+void applyChartLook(QChartView& view);
+
 }  // namespace quorva

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <vector>
 
 namespace quorva::timeproc {
 
@@ -138,19 +139,50 @@ RunStatus createAdvancePunches(const Database& db, const AdvanceOptions& options
         }
     };
 
-    // The run's punches are stored together or not at all: a run stopped part-way leaves none
-    // of them, and running it again does not double those it had written.
-    AllOrNothing transaction(punches.tableFile());
+    std::vector<QString> badges;
     if (options.scope == EmployeeScope::SelectedEmployee)
-        createFor(options.badge);
+        badges.push_back(options.badge);
     else
-        forEachEmployee(db, options.scope == EmployeeScope::Department ? options.department : std::nullopt, createFor);
+        forEachEmployee(db, options.scope == EmployeeScope::Department ? options.department : std::nullopt,
+                        [&](const QString& badge) { badges.push_back(badge); });
+
+    // The run's punches are stored together or not at all: a run that fails or dies part-way
+    // leaves none of them, and running it again does not double those it had written. A run
+    // the user stops is asked between employees, so it keeps the employees it finished, each
+    // with all its punches, and their lines in the log.
+    const int total = static_cast<int>(badges.size());
+    int finished = 0;
+    bool cancelled = false;
+    AllOrNothing transaction(punches.tableFile());
+    for (const QString& badge : badges) {
+        if (options.progress) {
+            options.progress->step(finished, total, badge);
+            if (options.progress->cancelRequested()) {
+                cancelled = true;
+                break;
+            }
+        }
+        createFor(badge);
+        ++finished;
+    }
     transaction.commit();
+    if (cancelled)
+        log.line(QStringLiteral("Cancelled: punches created for %1 of %2 employees, none for the others.")
+                     .arg(finished)
+                     .arg(total));
 
     log.line(QStringLiteral("End Log for Creating Advance Timeclock Punches, ") + stamp());
     log.line(advanceLogRule());
     if (!log.ok())
         return logFailed();
+    if (cancelled) {
+        ui.information(QStringLiteral("Advance Timeclock Punch Creation Cancelled.\n"
+                                      "Punches were created for %1 of %2 employees.\nLog Stored in file: ")
+                           .arg(finished)
+                           .arg(total) +
+                       logPath);
+        return RunStatus::Cancelled;
+    }
     ui.information(QStringLiteral("Advance Timeclock Punch Creation Completed.\nLog Stored in file: ") + logPath);
     return RunStatus::Done;
 }

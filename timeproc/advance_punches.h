@@ -38,7 +38,8 @@ inline const QString AdvanceLogName = QStringLiteral("ADVANCE.LOG");
 QString advanceLogRule();
 
 // Creates the punches and appends the run's block to ADVANCE.LOG. Returns Failed when a
-// check refused the run (nothing written) or the log could not be written.
+// check refused the run (nothing written) or the log could not be written, Cancelled when the
+// progress asked to stop (the employees finished before it keep their punches).
 RunStatus createAdvancePunches(const Database& db, const AdvanceOptions& options, Interaction& ui);
 
 }  // namespace quorva::timeproc

@@ -5,6 +5,8 @@
 #include "interaction/interaction.h"
 #include "timeproc/report_text.h"
 
+#include <algorithm>
+
 namespace quorva::timeproc {
 
 namespace {
@@ -45,7 +47,8 @@ void finishRow(StatisticsRow& row, StatisticsResult& result)
         result.invalidFound = true;
     } else if (row.sums[0] != 0) {
         row.percent = row.sums[1] / row.sums[0] * 100;
-        result.chartMaximum = *row.percent + 1;
+        // The scale reaches the largest percentage, so that no bar runs off the chart.
+        result.chartMaximum = std::max(result.chartMaximum.value_or(*row.percent + 1), *row.percent + 1);
     }
     result.rows.push_back(row);
 }
@@ -169,10 +172,13 @@ RunStatus runStatistics(const Database& db, const StatisticsOptions& options, In
     } else {
         const CalcAllOptions all{options.start, options.end,
                                  options.scope == StatisticsScope::Department ? options.department : std::nullopt,
-                                 options.mode, options.rounding, std::nullopt};
+                                 options.mode, options.rounding, std::nullopt, options.progress};
         // Declining Calculate All leaves its grid as it was; the statistics are taken from it.
-        if (calculateAll(db, all, ui, run.calculateAll) == RunStatus::Failed)
-            return RunStatus::Failed;
+        // A stopped Calculate All has no whole result to sum: the statistics stop with it,
+        // after its own message that it was stopped.
+        const RunStatus calculated = calculateAll(db, all, ui, run.calculateAll);
+        if (calculated == RunStatus::Failed || calculated == RunStatus::Cancelled)
+            return calculated;
         run.result = statisticsOfCalculateAll(run.calculateAll.grid);
         info.department = run.calculateAll.info.department;
     }

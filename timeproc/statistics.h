@@ -42,7 +42,7 @@ struct StatisticsResult {
     bool invalidFound = false;
 
     static QStringList header();
-    // The chart's maximum scale: the last valid percentage + 1, nullopt when none was set.
+    // The chart's maximum scale: the largest valid percentage + 1, nullopt when there is none.
     std::optional<double> chartMaximum;
     // The grid holds data when its first cell is not empty; with no rows it shows one empty row.
     bool hasData() const { return !rows.empty() && !rows.front().badge.isEmpty(); }
@@ -88,7 +88,8 @@ struct StatisticsRun {
 };
 
 // Runs the statistics: produces the day rows, sums them, and writes the report when asked.
-// Returns Failed when it ended on an error message.
+// Returns Failed when it ended on an error message, Cancelled when the Calculate All it runs
+// was stopped (nothing is summed or written then).
 RunStatus runStatistics(const Database& db, const StatisticsOptions& options, Interaction& ui, StatisticsRun& run);
 
 }  // namespace quorva::timeproc

@@ -16,6 +16,11 @@
 
 namespace quorva {
 
+namespace timeproc {
+struct CalcAllResult;
+class CalcGrid;
+}  // namespace timeproc
+
 class TimeWindowState : public QObject {
     Q_OBJECT
 public:
@@ -71,6 +76,17 @@ public:
     std::function<void()> chooseFont;
 
     static QString caption() { return QStringLiteral("Import to Quorva"); }
+
+    // The program's directory (ADVANCE.LOG lies there): the local connection's directory.
+    QString programDirectory() const { return database_.connections().resolve(LocalConnection); }
+
+    // The statistics run Calculate All and the one-employee calculation for their pages: the
+    // Calculate All page shows the dates and result of a statistics run over all employees,
+    // the Calculate One page the dates and grid of a statistics run for the selected
+    // employee. Unset, those pages keep what they showed.
+    std::function<void(const QString& start, const QString& end, const timeproc::CalcAllResult& result)>
+        showCalcAllRun;
+    std::function<void(const QString& from, const QString& to, const timeproc::CalcGrid& grid)> showCalcOneRun;
 
 signals:
     // The employee list's current row moved to another employee (or the list was re-read).
