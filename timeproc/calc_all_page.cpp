@@ -137,6 +137,13 @@ CalcAllPage::CalcAllPage(TimeWindowState& state, QWidget* parent) : QWidget(pare
             state_.departmentOptionChosen();
     });
     connect(&state_, &TimeWindowState::departmentChanged, this, &CalcAllPage::followDepartment);
+    // A statistics run over the list runs Calculate All: this page shows its dates and rows.
+    state_.showCalcAllRun = [this](const QString& start, const QString& end, const timeproc::CalcAllResult& result) {
+        startDate_->setText(start);
+        endDate_->setText(end);
+        result_ = result;
+        grid_->reload();
+    };
     // The set schedule is never rounded.
     connect(scheduleOption(ScheduleMode::Set), &QRadioButton::toggled, this, [this](bool on) {
         if (on)
