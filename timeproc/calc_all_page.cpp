@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,31 +107,22 @@ CalcAllPage::CalcAllPage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     grid_ = new CalcGridView(result_.grid, this);
     progress_ = new RunProgressBar(this);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(datesBox);
-    top->addWidget(groupBox);
-    top->addWidget(roundingBox);
-    top->addWidget(scheduleBox);
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(afterRunBox, 1);
-    middle->addLayout(buttons);
+    // Two rows of options beside the buttons, so that the page fits the window beside the
+    // employee list: what is calculated above, how below.
+    auto* options = new QGridLayout;
+    options->addWidget(datesBox, 0, 0);
+    options->addWidget(groupBox, 0, 1);
+    options->addWidget(roundingBox, 0, 2);
+    options->addWidget(scheduleBox, 1, 0, 1, 2);
+    options->addWidget(afterRunBox, 1, 2);
+    options->addLayout(buttons, 0, 3, 2, 1);
+    options->setColumnStretch(2, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(middle);
+    layout->addLayout(options);
     layout->addWidget(departmentLabel_);
     layout->addWidget(resultsTitle);
     layout->addWidget(grid_, 1);
     layout->addWidget(progress_);
-    // The after-run options read best in two columns beside the buttons.
-    if (auto* afterRunLayout = qobject_cast<QVBoxLayout*>(afterRunBox->layout())) {
-        auto* two = new QGridLayout;
-        const QList<QAbstractButton*> options = afterRun_->buttons();
-        for (qsizetype i = 0; i < options.size(); ++i) {
-            afterRunLayout->removeWidget(options[i]);
-            two->addWidget(options[i], int(i % 2), int(i / 2));
-        }
-        afterRunLayout->insertLayout(0, two);
-    }
 
     connect(start_, &QPushButton::clicked, this, &CalcAllPage::start);
     connect(save_, &QPushButton::clicked, this, &CalcAllPage::save);
@@ -147,6 +137,13 @@ CalcAllPage::CalcAllPage(TimeWindowState& state, QWidget* parent) : QWidget(pare
             state_.departmentOptionChosen();
     });
     connect(&state_, &TimeWindowState::departmentChanged, this, &CalcAllPage::followDepartment);
+    // A statistics run over the list runs Calculate All: this page shows its dates and rows.
+    state_.showCalcAllRun = [this](const QString& start, const QString& end, const timeproc::CalcAllResult& result) {
+        startDate_->setText(start);
+        endDate_->setText(end);
+        result_ = result;
+        grid_->reload();
+    };
     // The set schedule is never rounded.
     connect(scheduleOption(ScheduleMode::Set), &QRadioButton::toggled, this, [this](bool on) {
         if (on)

@@ -159,6 +159,17 @@ CalcOnePage::CalcOnePage(TimeWindowState& state, QWidget* parent) : QWidget(pare
     // The punch query is open while the window is.
     connect(&state_, &TimeWindowState::windowOpened, this, &CalcOnePage::openPunches);
     connect(&state_, &TimeWindowState::windowClosing, this, [this] { punches_.close(); });
+    // A statistics run for the selected employee calculates here: its dates become the
+    // selection and its grid the result.
+    state_.showCalcOneRun = [this](const QString& from, const QString& to, const timeproc::CalcGrid& grid) {
+        from_->setText(from);
+        to_->setText(to);
+        findSpecifiedDates();
+        grid_ = grid;
+        calculatedBadge_ = state_.currentBadge();
+        calculatedSelection_ = selection_;
+        resultsGrid_->reload();
+    };
     openPunches();
 }
 

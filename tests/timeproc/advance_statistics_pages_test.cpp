@@ -5,6 +5,7 @@
 #include "tests/timeproc/time_window_fixture.h"
 #include "timeproc/advance_page.h"
 #include "timeproc/calc_all_page.h"
+#include "timeproc/calc_one_page.h"
 #include "timeproc/employee_scope_group.h"
 #include "timeproc/run_progress_bar.h"
 #include "timeproc/statistics_chart_window.h"
@@ -185,6 +186,11 @@ TEST_F(RunPagesTest, StatisticsOfAllEmployeesFillTheGridTheChartAndThePrintout)
     EXPECT_EQ(chart->chart()->badges(), QStringList({"B1", "B2"}));
     EXPECT_EQ(chart->chart()->values(), QList<double>({100, 95}));
     EXPECT_DOUBLE_EQ(chart->chart()->axisMaximum(), 101);
+    // The Calculate All page shows the run the statistics came from.
+    CalcAllPage* calcAll = window().calcAllPage();
+    EXPECT_EQ(calcAll->startDateBox()->text(), "12/7/2026");
+    EXPECT_EQ(calcAll->endDateBox()->text(), "12/11/2026");
+    EXPECT_EQ(calcAll->result().grid.rowCount(), 10);
 
     // "Print Report": the printout at the end of the run, without a question.
     ASSERT_EQ(printed.size(), 1u);
@@ -236,6 +242,11 @@ TEST_F(RunPagesTest, StatisticsOfTheSelectedEmployeeAskTheModeAndSaveWhenAsked)
                                                    "(Click Yes for Set Schedule, No for Floating Schedule) -> No"}));
     EXPECT_EQ(gridRows(page.resultGrid()), QStringList({"B2|107.50%|40.00|43.00|0.00|0.00|4.00|0.00"}));
     EXPECT_EQ(page.chartWindow(), nullptr);
+    // The Calculate One page shows the dates as its selection and the grid summed.
+    CalcOnePage* calcOne = window().calcOnePage();
+    EXPECT_EQ(calcOne->fromBox()->text(), "12/7/2026");
+    EXPECT_TRUE(calcOne->selection().isRange());
+    EXPECT_EQ(calcOne->results().rowCount(), 5);
     const QStringList lines = readLines(out);
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[3], "For Employee: B2");
