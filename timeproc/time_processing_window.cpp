@@ -12,6 +12,7 @@
 #include "timeproc/config_page.h"
 #include "timeproc/other_table_page.h"
 #include "timeproc/punches_page.h"
+#include "timeproc/run_progress_bar.h"
 #include "timeproc/statistics_page.h"
 #include "timeproc/text_editor_page.h"
 #include "timeproc/timeclock_page.h"
@@ -281,6 +282,18 @@ void TimeProcessingWindow::keyPressEvent(QKeyEvent* event)
 
 void TimeProcessingWindow::done(int result)
 {
+    // A long run of a page is under way (its progress bar shows): the window stays open, and
+    // the run is asked to stop after the employee it is on. Closed now, the views the run's
+    // page goes back to when it ends would be gone.
+    bool running = false;
+    for (RunProgressBar* bar : findChildren<RunProgressBar*>()) {
+        if (!bar->isHidden()) {
+            running = true;
+            bar->requestCancel();
+        }
+    }
+    if (running)
+        return;
     if (viewsOpen_) {
         viewsOpen_ = false;
         state_->closeViews();

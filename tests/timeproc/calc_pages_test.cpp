@@ -292,6 +292,27 @@ TEST_F(CalcPagesTest, CalculateAllStoppedFromTheProgressBar)
     EXPECT_FALSE(bar->isVisible());
 }
 
+TEST_F(CalcPagesTest, ClosingTheWindowDuringARunStopsTheRunAndKeepsTheWindow)
+{
+    addWeek();
+    RunProgressBar* bar = all().progressBar();
+    bool stillOpen = false;
+    QObject::connect(bar->bar(), &QProgressBar::valueChanged, [&](int value) {
+        if (value != 1)
+            return;
+        window().close();  // the frame's close box, while the second employee is next
+        stillOpen = window().isVisible();
+    });
+    ui.confirmAnswers = {true};
+    all().startButton()->click();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(ui.messages("information"), QStringList({"Calculate All cancelled."}));
+    EXPECT_EQ(all().result().grid.rowCount(), 1);
+    // Once the run is over, the window closes as usual.
+    window().close();
+    EXPECT_FALSE(window().isVisible());
+}
+
 TEST_F(CalcPagesTest, DepartmentOptionsFollowTheWindowsSelection)
 {
     addWeek();
