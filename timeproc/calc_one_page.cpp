@@ -157,7 +157,10 @@ CalcOnePage::CalcOnePage(TimeWindowState& state, QWidget* parent) : QWidget(pare
         emptyResults();
     });
     // The punch query is open while the window is.
-    connect(&state_, &TimeWindowState::windowOpened, this, &CalcOnePage::openPunches);
+    connect(&state_, &TimeWindowState::windowOpened, this, [this] {
+        if (!punches_.isActive())
+            openPunches();
+    });
     connect(&state_, &TimeWindowState::windowClosing, this, [this] { punches_.close(); });
     // A statistics run for the selected employee calculates here: its dates become the
     // selection and its grid the result.

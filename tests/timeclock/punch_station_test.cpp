@@ -16,18 +16,9 @@ protected:
     void SetUp() override
     {
         TimeprocTest::SetUp();
-        addConfig("A100", "secret");
-        addConfig("B200", "");
-        addConfig("Mixed1", "pw");
-    }
-    void addConfig(const QString& badge, const QString& password)
-    {
-        auto ds = open(tables::TimeclockConfig);
-        ds->append();
-        ds->field(col::Badge).setString(badge);
-        if (!password.isEmpty())
-            ds->field(col::Password).setString(password);
-        ds->post();
+        addTimeclockRow("A100", "secret");
+        addTimeclockRow("B200", "");
+        addTimeclockRow("Mixed1", "pw");
     }
     PunchResult punchAs(const QString& badge, const QString& code, bool passwordsOn, const QString& password = {})
     {
